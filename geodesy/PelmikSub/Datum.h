@@ -13,8 +13,6 @@ struct SevenParameters {
     double dX = 0, dY = 0, dZ = 0; ///< Metres.
     double om = 0, ph = 0, ka = 0; ///< Arc-seconds about X, Y and Z.
     double dS = 0;                 ///< Parts per million.
-
-    bool operator==(const SevenParameters&) const = default;
 };
 
 /// The shift between WGS84 and the user datum; the identity until Set7Para is called.
@@ -37,6 +35,8 @@ public:
     /// heights lie about 41 m above those of Bursa-Wolf. Stored results rest on that.
     Cartesian MolodFwd(const Cartesian& point) const;
     Cartesian MolodInv(const Cartesian& point) const;
+
+    bool operator==(const Datum&) const = default;
 
 private:
     /// How far the small rotations move `point`.

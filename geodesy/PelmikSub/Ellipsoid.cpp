@@ -4,13 +4,11 @@
 
 namespace pelmik {
 
-Ellipsoid::Ellipsoid(double a, double f) : a_(a) {
-    const double flattening = NormFlat(f);
-    const double rf = 1 / flattening;
+Ellipsoid::Ellipsoid(double a, double f) : a_(a), f_(NormFlat(f)) {
+    const double rf = 1 / f_;
     const double b = (rf - 1) * a / rf;
     e2_ = (a * a - b * b) / (a * a);
     ep2_ = (a * a - b * b) / (b * b);
-    degenerate_ = !(a > 0 && flattening > 0 && flattening < 1 && std::isfinite(ep2_));
 
     const double n = (a - b) / (a + b);
     const double n2 = n * n;
@@ -27,6 +25,10 @@ Ellipsoid::Ellipsoid(double a, double f) : a_(a) {
 const Ellipsoid& Ellipsoid::wgs84() {
     static const Ellipsoid ellipsoid(kWgs84Axis, kWgs84InverseFlattening);
     return ellipsoid;
+}
+
+bool Ellipsoid::isDegenerate() const {
+    return !(a_ > 0 && f_ > 0 && f_ < 1 && std::isfinite(ep2_));
 }
 
 double Ellipsoid::CalcW(double phi) const {

@@ -17,7 +17,7 @@ public:
     static const Ellipsoid& wgs84();
 
     /// True unless the axis is above 0 and the flattening strictly between 0 and 1.
-    bool isDegenerate() const { return degenerate_; }
+    bool isDegenerate() const;
 
     double a() const { return a_; }
     double e2() const { return e2_; }   ///< First eccentricity squared.
@@ -35,9 +35,11 @@ public:
     /// Length of the meridian from the equator to `phi`.
     double MeridArc(double phi) const;
 
+    bool operator==(const Ellipsoid& other) const { return a_ == other.a_ && f_ == other.f_; }
+
 private:
-    bool degenerate_;
     double a_;
+    double f_;
     double e2_;
     double ep2_;
     double A_, B_, C_, D_, E_; ///< The series of the meridian arc.

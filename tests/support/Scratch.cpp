@@ -29,6 +29,20 @@ std::string convert(std::string input, const char* from, const char* to) {
     return output;
 }
 
+std::string contentOf(const fs::path& path) {
+    EXPECT_TRUE(fs::exists(path)) << path;
+    std::ostringstream content;
+    content << std::ifstream(path, std::ios::binary).rdbuf();
+    return content.str();
+}
+
+std::vector<std::string> linesOf(std::string_view text, std::string_view lineEnd) {
+    std::vector<std::string> lines = split(text, lineEnd);
+    EXPECT_EQ(lines.back(), "") << "the last line has no proper end";
+    lines.pop_back();
+    return lines;
+}
+
 std::uint64_t exchangeFileSizeLimit(std::uint64_t bytes) {
     rlimit limit{};
     getrlimit(RLIMIT_FSIZE, &limit);
@@ -70,17 +84,11 @@ bool Scratch::has(std::string_view name) const {
 }
 
 std::string Scratch::bytes(std::string_view name) const {
-    EXPECT_TRUE(has(name)) << name;
-    std::ostringstream content;
-    content << std::ifstream(path(name), std::ios::binary).rdbuf();
-    return content.str();
+    return contentOf(path(name));
 }
 
 std::vector<std::string> Scratch::lines(std::string_view name) const {
-    std::vector<std::string> result = split(convert(bytes(name), "CP949", "UTF-8"), "\r\n");
-    EXPECT_EQ(result.back(), "") << name << " does not end in CR LF";
-    result.pop_back();
-    return result;
+    return linesOf(convert(bytes(name), "CP949", "UTF-8"), "\r\n");
 }
 
 FullDisk::FullDisk(std::uint64_t bytes) : previousLimit_(exchangeFileSizeLimit(bytes)) {
@@ -89,6 +97,14 @@ FullDisk::FullDisk(std::uint64_t bytes) : previousLimit_(exchangeFileSizeLimit(b
 
 FullDisk::~FullDisk() {
     exchangeFileSizeLimit(previousLimit_);
+}
+
+std::string sourceFile(std::string_view name) {
+    return contentOf(fs::path(PELMIK_SOURCE_DIR) / name);
+}
+
+std::vector<std::string> expectedLines(std::string_view name) {
+    return linesOf(contentOf(fs::path(PELMIK_SOURCE_DIR) / "tests/expected" / name), "\n");
 }
 
 std::string cp949(std::string_view utf8) {

@@ -44,6 +44,12 @@ private:
     std::uint64_t previousLimit_;
 };
 
+/// The bytes of a file of the source tree.
+std::string sourceFile(std::string_view name);
+
+/// The lines of a file in tests/expected.
+std::vector<std::string> expectedLines(std::string_view name);
+
 std::string cp949(std::string_view utf8);
 std::vector<std::string> split(std::string_view text, std::string_view separator);
 

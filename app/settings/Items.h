@@ -1,0 +1,56 @@
+#pragma once
+
+/// The number lines that pelmik.cfg and plot.cfg are made of.
+
+#include <cstddef>
+#include <initializer_list>
+#include <stdexcept>
+#include <string>
+
+#include "geodesy/Declare/LineBuffer.h"
+
+namespace pelmik {
+
+/// A number between its sign (a blank for plus) and a closing blank: " 38 ", "-6.43 ", " .9996 ".
+std::string itemText(double value);
+std::string itemText(float value);
+std::string itemText(int value);
+
+/// The items side by side, each at the start of a print zone of 14 columns.
+std::string inPrintZones(std::initializer_list<std::string> items);
+
+template <typename... Numbers>
+std::string itemLine(Numbers... values) {
+    return inPrintZones({itemText(values)...});
+}
+
+class MalformedSettings : public std::runtime_error {
+public:
+    MalformedSettings() : std::runtime_error("malformed settings file") {}
+};
+
+/// Reads a settings file. Throws MalformedSettings at its end and at an item that is no number.
+class ItemReader {
+public:
+    explicit ItemReader(LineBuffer& input) : input_(input) {}
+
+    /// Moves the buffer to the next line, leaving what remains of the present one unread.
+    void nextLine();
+
+    /// Reads the next numbers, however they are spread over the lines.
+    template <typename... Numbers>
+    void read(Numbers&... values) {
+        (assign(values, nextNumber()), ...);
+    }
+
+private:
+    double nextNumber();
+    static void assign(double& field, double value);
+    static void assign(float& field, double value);
+    static void assign(int& field, double value);
+
+    LineBuffer& input_;
+    std::size_t nextField_ = 0; ///< 0 while the present line is not being read as numbers.
+};
+
+} // namespace pelmik

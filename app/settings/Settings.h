@@ -1,0 +1,36 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/settings/AppFolder.h"
+#include "app/settings/CfgRec.h"
+#include "app/settings/RecentFiles.h"
+
+namespace pelmik {
+
+/// What pelmik.cfg keeps: the panel's parameters and the recent data files.
+class Settings {
+public:
+    /// Reads pelmik.cfg. If it cannot be read, this is a first start: the standard values are put
+    /// in force and written, and so is the sample data file unless the user already has one.
+    explicit Settings(const AppFolder& folder);
+
+    /// Replaces pelmik.cfg. A failure shows a message and leaves the old file whole.
+    void WriteCfg() const;
+
+    CfgRec Cfg;
+    RecentFiles FileList;
+
+private:
+    /// Fills Cfg as far as it gets. Gives the path lines, or nothing if the file is unreadable.
+    std::optional<std::vector<std::string>> read();
+    void restoreRecentFiles(std::vector<std::string> paths);
+    void firstStart();
+    void write(int blanksBetweenFlags) const;
+
+    AppFolder folder_;
+};
+
+} // namespace pelmik
