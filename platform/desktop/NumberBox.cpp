@@ -1,0 +1,55 @@
+#include "platform/desktop/NumberBox.h"
+
+#include <QFocusEvent>
+
+#include "geodesy/Declare/Host.h"
+#include "geodesy/genSub/Numbers.h"
+#include "geodesy/genSub/Text.h"
+
+namespace pelmik {
+
+bool NumberBox::event(QEvent* event) {
+    switch (event->type()) {
+    case QEvent::FocusIn: {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        enteredByThisClick_ = reason == Qt::MouseFocusReason;
+        if (reason != Qt::PopupFocusReason)
+            r(this);
+        break;
+    }
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseMove:
+        // The click that gave the focus would place the cursor and so undo the selection.
+        if (enteredByThisClick_)
+            return true;
+        break;
+    case QEvent::MouseButtonRelease:
+        enteredByThisClick_ = false;
+        break;
+    default:
+        break;
+    }
+    return QLineEdit::event(event);
+}
+
+void r(QLineEdit* txt) {
+    txt->selectAll();
+}
+
+double v(const QLineEdit* t) {
+    const std::optional<double> number = lenientNumber(textOf(t));
+    if (!number)
+        showMessage(concat("입력항 ", textOf(t), " 에 오류가 있습니다. 수정후 다시 하십시오"));
+    return number.value_or(0);
+}
+
+std::string textOf(const QLineEdit* box) {
+    return box->text().toStdString();
+}
+
+void setText(QLineEdit* box, const std::string& text) {
+    box->setText(QString::fromStdString(text));
+    box->setCursorPosition(0);
+}
+
+} // namespace pelmik
