@@ -86,6 +86,7 @@ private:
 };
 
 BatchResult Interpreter::run() && {
+    pts.reserve(kMaxPoints);
     writeHeader(kVersion, out_.report);
     while (input_.readLine() && interpretLine()) {
     }

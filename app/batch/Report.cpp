@@ -61,6 +61,8 @@ void writeHeader(std::string_view Ver, TextOutput& report) {
 
 void writeResult(AngleForm outFmt, const CfgRec& rec, PointTable& pts, TextOutput& report) {
     computeWgsUtm(rec, pts);
+    constexpr std::size_t kRowBytes = 70; // In UTF-8, with the longest Korean name.
+    report.expect(5 * kRowBytes * pts.size());
 
     using Field = double PointRec::*;
     const auto rows = [&](auto format, Field north, Field east, Field height) {

@@ -4,12 +4,15 @@
 
 #include "geodesy/genSub/Numbers.h"
 #include "geodesy/genSub/Text.h"
+#include "platform/files/TextFile.h"
 
 namespace pelmik {
 namespace {
 
 constexpr std::size_t kZoneWidth = 14;
 constexpr std::size_t kMaxItemsOnALine = 100;
+
+struct MalformedSettings {};
 
 std::string asItem(std::string_view number) {
     const bool negative = number.starts_with('-');
@@ -41,16 +44,16 @@ std::string inPrintZones(std::initializer_list<std::string> items) {
     return line;
 }
 
-void ItemReader::nextLine() {
+LineBuffer& ItemReader::nextLine() {
     if (!input_.readLine())
         throw MalformedSettings();
     nextField_ = 0;
+    return input_;
 }
 
 double ItemReader::nextNumber() {
     while (input_.FldStr(nextField_).empty()) {
-        nextLine();
-        input_.SplitFields(kMaxItemsOnALine);
+        nextLine().SplitFields(kMaxItemsOnALine);
         nextField_ = 1;
     }
     const std::optional<double> value = strictNumber(input_.FldStr(nextField_++));
@@ -69,6 +72,19 @@ void ItemReader::assign(float& field, double value) {
 
 void ItemReader::assign(int& field, double value) {
     field = toInt16(value);
+}
+
+bool readSettingsFile(const std::string& path, const std::function<void(ItemReader&)>& readItems) {
+    try {
+        const std::string text = readTextFile(path);
+        ItemReader items(text);
+        readItems(items);
+        return true;
+    } catch (const FileError&) {
+        return false;
+    } catch (const MalformedSettings&) {
+        return false;
+    }
 }
 
 } // namespace pelmik

@@ -3,8 +3,8 @@
 /// The number lines that pelmik.cfg and plot.cfg are made of.
 
 #include <cstddef>
+#include <functional>
 #include <initializer_list>
-#include <stdexcept>
 #include <string>
 
 #include "geodesy/Declare/LineBuffer.h"
@@ -24,18 +24,13 @@ std::string itemLine(Numbers... values) {
     return inPrintZones({itemText(values)...});
 }
 
-class MalformedSettings : public std::runtime_error {
-public:
-    MalformedSettings() : std::runtime_error("malformed settings file") {}
-};
-
-/// Reads a settings file. Throws MalformedSettings at its end and at an item that is no number.
+/// Takes a settings file apart. Its end, or an item that is no number, ends the reading.
 class ItemReader {
 public:
-    explicit ItemReader(LineBuffer& input) : input_(input) {}
+    explicit ItemReader(std::string_view text) : input_(text) {}
 
-    /// Moves the buffer to the next line, leaving what remains of the present one unread.
-    void nextLine();
+    /// Moves to the next line, leaving what remains of the present one unread.
+    LineBuffer& nextLine();
 
     /// Reads the next numbers, however they are spread over the lines.
     template <typename... Numbers>
@@ -49,8 +44,11 @@ private:
     static void assign(float& field, double value);
     static void assign(int& field, double value);
 
-    LineBuffer& input_;
+    LineBuffer input_;
     std::size_t nextField_ = 0; ///< 0 while the present line is not being read as numbers.
 };
+
+/// Lets `readItems` read the file. False if that ends early or the file cannot be read.
+bool readSettingsFile(const std::string& path, const std::function<void(ItemReader&)>& readItems);
 
 } // namespace pelmik

@@ -46,8 +46,9 @@ void provideFolderFor(const std::string& file) {
 } // namespace
 
 Settings::Settings(const AppFolder& folder) : FileList(folder.defaultDataFile()), folder_(folder) {
-    if (auto paths = read())
-        restoreRecentFiles(std::move(*paths));
+    std::vector<std::string> paths;
+    if (readSettingsFile(folder_.CfgFile(), [&](ItemReader& items) { paths = read(items); }))
+        restoreRecentFiles(std::move(paths));
     else
         firstStart();
     Cfg.Ver = kVersion;
@@ -61,28 +62,18 @@ void Settings::WriteCfg() const {
     }
 }
 
-std::optional<std::vector<std::string>> Settings::read() {
-    try {
-        const std::string text = readTextFile(folder_.CfgFile());
-        LineBuffer input(text);
-        ItemReader items(input);
-        items.nextLine();
-        Cfg.Editor = input.CurLine();
-        forEachNumberLine(Cfg, [&items](auto&... fields) { items.read(fields...); });
-        items.nextLine();
-        input.SplitFields(2);
-        Cfg.AddFlag = toInt16(input.FldSng(1));
-        Cfg.CorrFlag = toInt16(input.FldSng(2));
+std::vector<std::string> Settings::read(ItemReader& items) {
+    Cfg.Editor = items.nextLine().CurLine();
+    forEachNumberLine(Cfg, [&items](auto&... fields) { items.read(fields...); });
+    LineBuffer& input = items.nextLine();
+    input.SplitFields(2);
+    Cfg.AddFlag = toInt16(input.FldSng(1));
+    Cfg.CorrFlag = toInt16(input.FldSng(2));
 
-        std::vector<std::string> paths;
-        while (paths.size() < RecentFiles::kCapacity && input.readLine())
-            paths.emplace_back(input.CurLine());
-        return paths;
-    } catch (const FileError&) {
-        return std::nullopt;
-    } catch (const MalformedSettings&) {
-        return std::nullopt;
-    }
+    std::vector<std::string> paths;
+    while (paths.size() < RecentFiles::kCapacity && input.readLine())
+        paths.emplace_back(input.CurLine());
+    return paths;
 }
 
 void Settings::restoreRecentFiles(std::vector<std::string> paths) {

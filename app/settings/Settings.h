@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,6 +8,8 @@
 #include "app/settings/RecentFiles.h"
 
 namespace pelmik {
+
+class ItemReader;
 
 /// What pelmik.cfg keeps: the panel's parameters and the recent data files.
 class Settings {
@@ -24,8 +25,8 @@ public:
     RecentFiles FileList;
 
 private:
-    /// Fills Cfg as far as it gets. Gives the path lines, or nothing if the file is unreadable.
-    std::optional<std::vector<std::string>> read();
+    /// Fills Cfg as far as it gets, and gives the path lines.
+    std::vector<std::string> read(ItemReader& items);
     void restoreRecentFiles(std::vector<std::string> paths);
     void firstStart();
     void write(int blanksBetweenFlags) const;

@@ -51,6 +51,9 @@ public:
         text_.push_back('\n');
     }
 
+    /// Makes room for that many more bytes, so that a long text is not copied as it grows.
+    void expect(std::size_t bytes) { text_.reserve(text_.size() + bytes); }
+
     const std::string& text() const { return text_; }
 
 private:

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "app/batch/PointTable.h"
+#include "app/settings/PlotSettings.h"
+#include "geodesy/genSub/PlaneGeometry.h"
+
+namespace pelmik {
+
+/// Where a plot of that kind shows the point: x is east, y is north.
+Point plottedPosition(const PointRec& point, PlotKind kind);
+
+/// A square of whole grid intervals that holds all of `pts`, which must not be empty. It is fitted
+/// to the axis on which they spread further, and centred on the other.
+PlotWin automaticWindow(const PointTable& pts, PlotKind kind);
+
+} // namespace pelmik

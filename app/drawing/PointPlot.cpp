@@ -1,0 +1,100 @@
+#include "app/drawing/PointPlot.h"
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+
+#include "app/drawing/AutomaticWindow.h"
+#include "app/settings/CfgRec.h"
+#include "geodesy/Declare/Host.h"
+#include "geodesy/PelmikSub/Angles.h"
+#include "geodesy/genSub/Numbers.h"
+#include "geodesy/genSub/Text.h"
+
+namespace pelmik {
+namespace {
+
+constexpr double kSquareMillimetres = 137;
+constexpr double kFooterHeight = 10;
+constexpr int kMaxGridLines = 1000;
+
+std::string gridLabel(double value, PlotKind kind) {
+    if (kind == kPlotXY)
+        return FmtNum(value, 7, 0);
+    // The label drops the fraction of the seconds, and a window at single precision can lie a hair
+    // short of its whole second.
+    const double nudge = std::max(0.00001, std::abs(value) * FLT_EPSILON / 2);
+    const double nudged = value < -nudge ? value - nudge : value + nudge;
+    return FmtAngle(nudged, AngleForm::Hyphens).substr(4, 10);
+}
+
+void drawGrid(clsplot1& pO, const PlotWin& W, PlotKind kind, double h) {
+    const double Xb = W.Xb;
+    const double Yb = W.Yb;
+    const double S = W.Span;
+    const double I = W.Inter;
+    // Span and interval are singles: a whole number of intervals may fall short by their rounding.
+    const double lines = std::floor(S / I * (1 + 2 * FLT_EPSILON)) + 1;
+    if (I <= 0 || lines > kMaxGridLines) {
+        showMessage(concat("칸 간격이 0 이하이거나 격자선이 ", std::to_string(kMaxGridLines),
+                           "개를 넘어 격자 없이 그립니다. 칸 간격과 점의 좌표를 확인하십시오."));
+        return;
+    }
+
+    for (int k = 0; k < lines; ++k) {
+        const double v = Xb + k * I;
+        pO.pline(Yb - 0.03 * S, v, Yb + 1.03 * S, v, 1);
+        // The lowest label steps aside for the first of the turned ones.
+        pO.ptext(gridLabel(v, kind), Yb - (k == 0 ? 0.01 : 0.06) * S, v + 0.005 * S, h);
+    }
+    for (int k = 0; k < lines; ++k) {
+        const double u = Yb + k * I;
+        pO.pline(u, Xb - 0.03 * S, u, Xb + 1.03 * S, 1);
+        pO.ptextR(gridLabel(u, kind), u - 0.03 * S, Xb - 0.06 * S, 90, h);
+    }
+}
+
+} // namespace
+
+void PointPlot::plot(clsplot1& pclass, int plotmode, Surface& pobj) const {
+    if (plotmode == kOnScreen)
+        pclass.pinitialize(0, 0, 1, 1, plotmode, pobj);
+    else
+        pclass.pinitialize(15, 40, 1.3, 1.3, plotmode, pobj);
+
+    if (PlotCfg.Kind == kPlotWGS)
+        plotWGS(pclass);
+    else if (PlotCfg.Kind == kPlotUGS)
+        plotUGS(pclass);
+    else if (PlotCfg.Kind == kPlotXY)
+        plotXY(pclass);
+}
+
+void PointPlot::draw(clsplot1& pO, PlotKind kind) const {
+    pO.Clear();
+    if (PlotCfg.Manual == 0 && pts.empty())
+        return;
+
+    const PlotWin& W = PlotCfg.window(kind);
+    const double S = W.Span;
+    const double h = PlotCfg.TextSize;
+    pO.pwindow(0, W.Yb - 0.05 * S, kSquareMillimetres, W.Yb + 1.05 * S, 0, W.Xb + 1.05 * S,
+               kSquareMillimetres, W.Xb - 0.05 * S, 0);
+    drawGrid(pO, W, kind, h);
+
+    for (const PointRec& point : pts) {
+        const auto [u, v] = plottedPosition(point, kind);
+        pO.ticmark(u, v, h / 6, 0, 2);
+        pO.ticmark(u, v, h / 1.5, 3, 1);
+        pO.ptext(point.ptName, u - 0.03 * S, v + 0.02 * S, h);
+    }
+
+    const std::string stamp = time.toString("MM-dd-yyyy  HH:mm:ss").toStdString();
+    pO.ptext(concat("Pelmik ", kVersion, "    by ", kMaker), W.Yb - 0.03 * S, W.Xb - 0.2 * S,
+             kFooterHeight);
+    pO.ptext(concat("Data File = ", dataFile, "  ", stamp), W.Yb - 0.03 * S, W.Xb - 0.24 * S,
+             kFooterHeight);
+    pO.EndPlot();
+}
+
+} // namespace pelmik

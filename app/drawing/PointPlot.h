@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+#include <QDateTime>
+
+#include "app/batch/PointTable.h"
+#include "app/settings/PlotSettings.h"
+#include "plotter/clsplot1.h"
+
+namespace pelmik {
+
+/// The points of a batch run to scale, north up, in a 137 mm square with a labelled grid.
+struct PointPlot {
+    const PlotCfgRec& PlotCfg;
+    const PointTable& pts;
+    std::string dataFile; ///< For the footer,
+    QDateTime time;       ///< and so is this.
+
+    /// Draws the kind and window of PlotCfg as they stand. `plotmode` is kOnScreen or kOnPrinter;
+    /// on paper the plot is enlarged 1.3 times, and the footer below the square comes into view.
+    void plot(clsplot1& pclass, int plotmode, Surface& pobj) const;
+
+private:
+    void plotWGS(clsplot1& pO) const { draw(pO, kPlotWGS); }
+    void plotUGS(clsplot1& pO) const { draw(pO, kPlotUGS); }
+    void plotXY(clsplot1& pO) const { draw(pO, kPlotXY); }
+    void draw(clsplot1& pO, PlotKind kind) const;
+};
+
+} // namespace pelmik

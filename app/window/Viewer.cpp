@@ -1,0 +1,110 @@
+#include "app/window/Viewer.h"
+
+#include <QInputMethod>
+
+#include "app/window/Handlers.h"
+#include "platform/desktop/Appearance.h"
+#include "platform/desktop/Dialogs.h"
+#include "platform/files/TextFile.h"
+
+namespace pelmik {
+
+Viewer::Viewer(QGroupBox& frame, const Ui::frmeFile& ui, Workspace& workspace)
+    : frame_(frame), ui_(ui), workspace_(workspace) {
+    QFont font = koreanFont("굴림체");
+    font.setPointSizeF(9.75);
+    ui.Richtxt->setFont(font);
+    ui.Richtxt->setTabStopDistance(8 * QFontMetricsF(font).horizontalAdvance('0'));
+    onClick(ui.cmdClose, [this] { cmdClose_Click(); });
+}
+
+bool Viewer::confirmLeavingEdits() {
+    if (fileName_.empty() || rawText() == storedText_)
+        return true;
+    const Answer answer = askYesNoCancel(
+        concat("파일 ", fileName_, " 의 내용이 바뀌었습니다.", CrLf, "저장하시겠습니까 ? "));
+    if (answer == Answer::Yes)
+        save();
+    return answer != Answer::Cancel;
+}
+
+void Viewer::open(const std::string& file) {
+    if (confirmLeavingEdits())
+        OpenRichText(file);
+}
+
+void Viewer::OpenRichText(const std::string& file) {
+    showFile(file);
+    ui_.cmdShow->setEnabled(false);
+}
+
+void Viewer::showFile(const std::string& file) {
+    load(file);
+    ui_.pctPlot->hide();
+    ui_.frmePcfg->hide();
+    ui_.Richtxt->show();
+    frame_.show();
+    ui_.Richtxt->setFocus();
+}
+
+void Viewer::saveAs(const std::string& file) {
+    writeTextFile(file, text());
+    fileName_ = file;
+    storedText_ = rawText();
+    if (isSameFile(file, workspace_.folder.CorFile()))
+        workspace_.paramChanged = true;
+}
+
+bool Viewer::saveDataFile() {
+    if (!holds(workspace_.dataFile())) {
+        showMessage(concat("데이터 파일 ", workspace_.dataFile(),
+                           " 이 편집창에 열려 있지 않아 저장하지 않았습니다."));
+        return false;
+    }
+    save();
+    ui_.Richtxt->hide();
+    return true;
+}
+
+bool Viewer::holds(const std::string& file) const {
+    return !fileName_.empty() && isSameFile(fileName_, file);
+}
+
+std::string Viewer::text() const {
+    return rawText()
+        .replace(QChar::ParagraphSeparator, '\n')
+        .replace(QChar::LineSeparator, '\n')
+        .toStdString();
+}
+
+void Viewer::cmdClose_Click() {
+    frame_.hide();
+    hold("", ""); // The edits are dropped here, and no later command may save them.
+}
+
+void Viewer::load(const std::string& file) {
+    // The control-point file is the one that the user is meant to create here.
+    const bool isNew =
+        FileStatus(file) == FileState::Missing && isSameFile(file, workspace_.folder.CorFile());
+    hold(file, isNew ? "" : readTextFile(file));
+}
+
+void Viewer::hold(const std::string& file, const std::string& text) {
+    fileName_ = file;
+    frame_.setTitle(asCaption(file));
+    ui_.Richtxt->setPlainText(QString::fromStdString(text));
+    storedText_ = rawText();
+
+    const bool isHelp = holds(workspace_.folder.helpFile());
+    ui_.Richtxt->setReadOnly(isHelp);
+    ui_.cmdSave->setEnabled(!isHelp);
+}
+
+/// Not toPlainText(), which would turn a no-break space into a blank unasked.
+QString Viewer::rawText() const {
+    // The syllable being typed belongs to the input method until it is committed.
+    QGuiApplication::inputMethod()->commit();
+    return ui_.Richtxt->document()->toRawText();
+}
+
+} // namespace pelmik

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <string>
+
+#include "app/window/Workspace.h"
+#include "ui_frmeFile.h"
+
+namespace pelmik {
+
+/// The text editor of frmeFile. Loading and saving throw FileError, and then leave both the file
+/// and the viewer as they were.
+class Viewer {
+public:
+    Viewer(QGroupBox& frame, const Ui::frmeFile& ui, Workspace& workspace);
+
+    /// The one guard before anything that takes the viewer's place. If there are edits, asks
+    /// whether to save them; false if the user calls the command off. After "No" they stay until
+    /// they really are replaced, so that a command which then fails has cost nothing.
+    [[nodiscard]] bool confirmLeavingEdits();
+
+    /// Shows `file`, with the guard.
+    void open(const std::string& file);
+
+    /// Shows `file`. The caller has asked the guard.
+    void OpenRichText(const std::string& file);
+
+    /// As OpenRichText, but leaves the switch to the plot as it is.
+    void showFile(const std::string& file);
+
+    /// Reads the file again, without bringing the viewer into sight.
+    void reload() { load(fileName_); }
+
+    void save() { saveAs(fileName_); }
+    void saveAs(const std::string& file);
+
+    /// The File menu's save: saves and hides the text. False, after a message, unless the viewer
+    /// holds the current data file.
+    [[nodiscard]] bool saveDataFile();
+
+    const std::string& fileName() const { return fileName_; }
+    bool holds(const std::string& file) const;
+    std::string text() const;
+
+private:
+    void cmdClose_Click();
+    void load(const std::string& file);
+    void hold(const std::string& file, const std::string& text);
+    QString rawText() const;
+
+    QGroupBox& frame_;
+    const Ui::frmeFile& ui_;
+    Workspace& workspace_;
+    std::string fileName_; ///< Empty while the viewer holds nothing.
+    QString storedText_;   ///< rawText() as it was last loaded or saved.
+};
+
+} // namespace pelmik
