@@ -1,10 +1,14 @@
 #include <random>
 
 #include <benchmark/benchmark.h>
+#include <QApplication>
 #include <QTemporaryDir>
 
 #include "app/batch/Interpreter.h"
+#include "app/drawing/AutomaticWindow.h"
+#include "app/drawing/PointPlot.h"
 #include "geodesy/genSub/Numbers.h"
+#include "platform/desktop/PictureBox.h"
 #include "platform/files/CodePage.h"
 #include "platform/files/TextFile.h"
 
@@ -77,10 +81,29 @@ void batchWithCorrectionAndDistances(benchmark::State& state) {
     convert(state, concat("CORRECTION\n", points, survey.distances(state.range(0))), corFile);
 }
 
+void plotOnScreen(benchmark::State& state) {
+    const PointTable pts = interpret(Survey().points(state.range(0)), "bench.dat", "").pts;
+    PlotCfgRec cfg;
+    PictureBox box;
+    box.resize(520, 520);
+    clsplot1 plotter;
+    for (auto _ : state) {
+        cfg.WinXY = automaticWindow(pts, kPlotXY);
+        PointPlot{cfg, pts, "bench.dat", {}}.plot(plotter, kOnScreen, box.surface());
+    }
+}
+
 BENCHMARK(batchOfWgsPoints)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(batchWithCorrectionAndDistances)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(plotOnScreen)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace pelmik
 
-BENCHMARK_MAIN();
+int main(int argc, char* argv[]) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    benchmark::Initialize(&argc, argv);
+    const QApplication application(argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+}
