@@ -1,0 +1,145 @@
+#include "app/drawing/PointPlot.h"
+
+#include <random>
+
+#include "app/drawing/AutomaticWindow.h"
+#include "tests/support/RecordingHost.h"
+#include "tests/support/RecordingSurface.h"
+
+namespace pelmik {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+/// Points given as north and east: in metres for TM, and as that many seconds for the other kinds.
+PointTable survey(const std::vector<GridPoint>& positions) {
+    PointTable pts;
+    for (const auto& [X, Y] : positions) {
+        PointRec& p = pts.emplace_back();
+        p.ptName = "점";
+        p.tmX = X;
+        p.tmY = Y;
+        p.bPhi = X / 3600;
+        p.bLam = Y / 3600;
+    }
+    return pts;
+}
+
+TEST(AutomaticWindow, FitsOneAxisAndCentresTheOther) {
+    const std::pair<std::vector<GridPoint>, PlotWin> cases[] = {
+        {{{450003, 200004}}, {450000, 200000, 5, 5}},
+        {{{0, 1000}, {30, 1000}}, {0, 980, 40, 20}},
+        {{{0, 1042}, {60, 1062}}, {0, 1000, 80, 20}},
+        {{{1042, 0}, {1062, 61}}, {1000, 0, 100, 50}},
+        // Centring alone would lose a point: the start moves,
+        {{{450001, 200025}, {450049, 200070}}, {450000, 200020, 60, 20}},
+        // and where that is not enough, the square grows.
+        {{{1, 19}, {59, 62}}, {0, 0, 80, 20}},
+    };
+    for (const auto& [positions, window] : cases)
+        EXPECT_EQ(automaticWindow(survey(positions), kPlotXY), window) << positions.back().Y;
+
+    // In seconds the centred start is rounded to the nearest interval, not down.
+    const auto deg = [](double seconds) { return static_cast<float>(seconds / 3600); };
+    EXPECT_EQ(automaticWindow(survey({{133201, 457236}, {133249, 457246}}), kPlotUGS),
+              (PlotWin{deg(133200), deg(457220), deg(50), deg(10)}));
+}
+
+TEST(AutomaticWindow, HoldsEveryPointOfAnySurvey) {
+    std::mt19937 random;
+    std::uniform_real_distribution<double> unit;
+    for (int i = 0; i < 2000; ++i) {
+        const double size = std::pow(10, 5 * unit(random));
+        const GridPoint corner{1e5 + 1e5 * unit(random), 4e5 + 1e5 * unit(random)};
+        std::vector<GridPoint> positions(10);
+        for (GridPoint& p : positions)
+            p = {corner.X + size * unit(random), corner.Y + size * unit(random)};
+        const PointTable pts = survey(positions);
+        for (const PlotKind kind : {kPlotUGS, kPlotXY}) {
+            const PlotWin W = automaticWindow(pts, kind);
+            const double reach =
+                W.Span / 2.0 + (kind == kPlotXY ? 0 : 1e-5); // Degrees are rounded.
+            for (const PointRec& point : pts) {
+                const auto [u, v] = plottedPosition(point, kind);
+                ASSERT_LE(std::abs(u - W.Yb - W.Span / 2.0), reach);
+                ASSERT_LE(std::abs(v - W.Xb - W.Span / 2.0), reach);
+            }
+        }
+    }
+}
+
+class Plot : public testing::Test {
+protected:
+    void draw(PlotKind kind, PlotWin window, int plotmode = kOnScreen) {
+        surface = {};
+        cfg.Kind = kind;
+        cfg.window(kind) = window;
+        PointPlot{cfg, pts, "/a.dat", QDateTime({2004, 6, 7}, {13, 5, 9})}.plot(plotter, plotmode,
+                                                                                surface);
+    }
+
+    std::vector<std::string> texts() const {
+        std::vector<std::string> result;
+        for (const auto& text : surface.texts)
+            result.push_back(text.s);
+        return result;
+    }
+
+    RecordingHost host;
+    RecordingSurface surface;
+    clsplot1 plotter;
+    PlotCfgRec cfg;
+    PointTable pts = survey({{1100, 2000}});
+};
+
+TEST_F(Plot, HasNorthUpALabelledGridAndAFooter) {
+    draw(kPlotXY, {1000, 2000, 100, 100}, kOnPrinter);
+    EXPECT_THAT(texts(), ElementsAre("   1000", "   1100", "   2000", "   2100", "점",
+                                     "Pelmik Ver 3.5 Beta(2004.6.7)    by Pelmik project",
+                                     "Data File = /a.dat  06-07-2004  13:05:09"));
+    // The north-west corner lies a 22nd of the square's 137 mm inside it.
+    EXPECT_NEAR(surface.circles.at(0).centre.x, 15 + 1.3 * 137 / 22, 1e-3);
+    EXPECT_NEAR(surface.circles.at(0).centre.y, 40 + 1.3 * 137 / 22, 1e-3);
+    EXPECT_NEAR(surface.texts[0].corner.x, 15 + 1.3 * 4.98, 0.01);
+    EXPECT_NEAR(surface.texts[1].corner.x, 15 - 1.3 * 1.25, 0.01);
+    EXPECT_NEAR(surface.texts[2].corner.y, 40 + 1.3 * 138.25, 0.01);
+    EXPECT_EQ(surface.texts[2].degrees, 90);
+    EXPECT_DOUBLE_EQ(surface.texts[6].font.size, 13);
+    EXPECT_EQ(surface.pageControl, "end end ");
+}
+
+TEST_F(Plot, LabelsWholeSecondsAllOverTheWorld) {
+    const auto deg = [](double d, double seconds) {
+        return static_cast<float>(d + seconds / 3600);
+    };
+    for (int second = 10; second < 50; ++second) {
+        draw(kPlotUGS, {deg(-33, -second), deg(260, second), deg(0, 3), deg(0, 1)});
+        ASSERT_THAT(texts(), SizeIs(4 + 4 + 2)); // The point is far outside.
+        EXPECT_EQ(texts()[0], " -33-00-" + std::to_string(second));
+        EXPECT_EQ(texts()[7], " 260-00-" + std::to_string(second + 3));
+    }
+}
+
+TEST_F(Plot, GoesWithoutAGridThatCannotBeDrawn) {
+    for (const float interval : {0.f, -5.f, 1.f}) {
+        draw(kPlotXY, {1000, 2000, 1000, interval});
+        EXPECT_THAT(host.takeMessages(), ElementsAre(HasSubstr("격자 없이")));
+        EXPECT_THAT(texts(), SizeIs(3));
+    }
+    pts = survey({{0, 0}, {1e300, -1e300}});
+    draw(kPlotXY, automaticWindow(pts, kPlotXY));
+    EXPECT_THAT(host.takeMessages(), ElementsAre(HasSubstr("격자 없이")));
+}
+
+TEST_F(Plot, OfNoPointsIsBlank) {
+    pts.clear();
+    draw(kPlotXY, {1000, 2000, 100, 100});
+    EXPECT_THAT(texts(), IsEmpty());
+    EXPECT_EQ(surface.pageControl, "erase ");
+}
+
+} // namespace
+} // namespace pelmik

@@ -1,0 +1,18 @@
+#include <gmock/gmock.h>
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include "platform/desktop/Appearance.h"
+
+int main(int argc, char* argv[]) {
+    // Qt's file dialog keeps a history, which must not be the developer's own.
+    const QTemporaryDir home;
+    qputenv("XDG_CONFIG_HOME", home.path().toLocal8Bit());
+    qputenv("XDG_RUNTIME_DIR", home.path().toLocal8Bit());
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+
+    testing::InitGoogleMock(&argc, argv);
+    const QApplication application(argc, argv);
+    pelmik::dressApplication();
+    return RUN_ALL_TESTS();
+}

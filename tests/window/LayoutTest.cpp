@@ -1,0 +1,74 @@
+#include <QScrollBar>
+
+#include "tests/window/WindowFixture.h"
+
+namespace pelmik {
+namespace {
+
+using Layout = WindowFixture;
+
+void expectNothingClipped(QWidget* panel) {
+    QApplication::processEvents();
+    for (QWidget* child : panel->findChildren<QWidget*>()) {
+        const auto* label = qobject_cast<QLabel*>(child);
+        if (child->isVisible() &&
+            ((label && !label->wordWrap()) || qobject_cast<QAbstractButton*>(child))) {
+            const int needed =
+                qobject_cast<QPushButton*>(child)
+                    ? child->fontMetrics()
+                              .size(Qt::TextShowMnemonic, child->property("text").toString())
+                              .width() +
+                          6
+                    : child->sizeHint().width();
+            EXPECT_GE(child->width(), needed) << child->objectName().toStdString();
+            EXPECT_GE(child->height(), child->fontMetrics().height())
+                << child->objectName().toStdString();
+        }
+    }
+}
+
+TEST_F(Layout, NoCaptionOrResultIsClipped) {
+    menu("mnuOneOpen");
+    expectNothingClipped(control("frmeOne"));
+    for (const char* box : {"txtWdegLam", "txtBdmsLam", "txtX", "txtUY"}) {
+        const qreal digits =
+            QFontMetricsF(control(box)->font()).horizontalAdvance(QString(16, '0'));
+        EXPECT_GE(control(box)->width(), digits + 6) << box; // The frame and its margins take 6.
+    }
+    menu("mnuBatchGo");
+    click("cmdShow");
+    click("optWGS");
+    expectNothingClipped(control("frmeFile"));
+    click("cmdPrintMode");
+    expectNothingClipped(control("frmePrintMode"));
+}
+
+TEST_F(Layout, TheViewersSyllablesAreTwoDigitsWide) {
+    const QFontMetricsF metrics(control("Richtxt")->font());
+    EXPECT_NEAR(metrics.horizontalAdvance("인천부두끝"), metrics.horizontalAdvance("TP-153 i.W"),
+                0.1);
+}
+
+TEST_F(Layout, EnteringABoxSelectsItsTextAndTabRunsDownTheColumn) {
+    menu("mnuOneOpen");
+    QTest::mouseClick(control("txtWdmsPhi"), Qt::LeftButton);
+    for (const char* typed : {"37", "127", "50"}) {
+        QTest::keyClicks(QApplication::focusWidget(), typed);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    EXPECT_EQ(text("txtWdmsPhi") + " " + text("txtWdmsLam") + " " + text("txtWdmsTH"), "37 127 50");
+    EXPECT_EQ(QApplication::focusWidget(), control("cmdW2B"));
+}
+
+TEST_F(Layout, ASmallWindowScrollsToThePanelAndThePictureFollows) {
+    window().resize(600, 400);
+    menu("mnuOneOpen");
+    const QScrollBar* bar = control<QScrollArea>("scroller")->verticalScrollBar();
+    EXPECT_TRUE(QTest::qWaitFor([bar] { return bar->isVisible(); }));
+    EXPECT_EQ(control("Image1")->width(), 600);
+    click("cmdOneClose");
+    EXPECT_TRUE(QTest::qWaitFor([bar] { return !bar->isVisible(); }));
+}
+
+} // namespace
+} // namespace pelmik

@@ -1,0 +1,158 @@
+#include <sys/stat.h>
+#include <QPrinterInfo>
+
+#include "tests/support/Pdf.h"
+#include "tests/window/WindowFixture.h"
+
+namespace pelmik {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::Field;
+using testing::HasSubstr;
+using testing::SizeIs;
+
+class Printing : public WindowFixture {
+protected:
+    void showText(const std::string& text) {
+        scratch.put("data/test.dat", text);
+        menu("mnuBatchEdit");
+    }
+
+    std::vector<PdfPage> printToPdf() {
+        printer.use(pdfPrinter(scratch.path("print.pdf")));
+        click("cmdPrint");
+        return readPdf(scratch.path("print.pdf"));
+    }
+
+    void chooseFastPrinting(const char* margin, const char* button = "cmdModeSave") {
+        menu("mnuPrintMode");
+        click("optFast");
+        set({{"txtLmr", margin}});
+        click(button);
+    }
+
+    void expectAtPort(const std::string& bytes) {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return scratch.bytes("lp0") == bytes; }));
+    }
+
+    static auto word(const char* text) { return Field(&PdfWord::text, text); }
+};
+
+TEST_F(Printing, ATextIsOneJobOf62LinesAPage) {
+    std::string text;
+    for (int line = 1; line <= 130; ++line)
+        text += "줄" + std::to_string(line) + "\n";
+    showText(text);
+    const std::vector<PdfPage> pages = printToPdf();
+    ASSERT_THAT(pages, ElementsAre(SizeIs(62), SizeIs(62), SizeIs(6)));
+    EXPECT_EQ(pages[2][0].text, "줄125");
+    for (const PdfPage& page : pages) {
+        EXPECT_NEAR(page[0].place.left(), 30, 0.1);
+        EXPECT_TRUE(page[0].place.top() < 30 && page[0].place.bottom() > 30);
+    }
+    EXPECT_NEAR(pages[0][61].place.top() - pages[0][0].place.top(), 61 * 4, 0.1);
+}
+
+TEST_F(Printing, ALongLineKeepsItsDistance) {
+    scratch.put("data/test.dat", "TM a 500000 200000\n   b 500300 200400\nDIST a b");
+    menu("mnuBatchGo");
+    click("cmdPrintMode");
+    control<QComboBox>("cmbSize")->setCurrentText("12");
+    click("cmdModeCancel");
+    const PdfPage lastPage = printToPdf().back();
+    EXPECT_THAT(lastPage, Contains(word("500.0000")));
+    for (const PdfWord& printed : lastPage)
+        EXPECT_LE(printed.place.right(), 210) << printed.text;
+}
+
+TEST_F(Printing, PrintsWhatTheViewerShows) {
+    menu("mnuBatchGo");
+    click("cmdShow");
+    EXPECT_THAT(printToPdf(), ElementsAre(testing::AllOf(Contains(word("인천부두끝")),
+                                                         Contains(word("Pelmik")))));
+    EXPECT_FALSE(scratch.has("data/pelmik.tmp"));
+    showText("저장된 ");
+    typeInViewer("고친 ");
+    EXPECT_THAT(printToPdf(), ElementsAre(ElementsAre(word("고친"), word("저장된"))));
+}
+
+TEST_F(Printing, ThePrinterChosenInTheDialogServesUntilAnotherIsChosen) {
+    const auto chooseFile = [this](const char* name, bool confirm) {
+        willReply([=, this](QDialog* dialog) {
+            auto* printers = dialog->findChild<QComboBox*>("printers");
+            printers->setCurrentIndex(printers->count() - 1); // The last one is the PDF file.
+            dialog->findChild<QLineEdit*>("filename")
+                ->setText(QString::fromStdString(scratch.path(name)));
+            confirm ? dialog->accept() : dialog->reject();
+        });
+        menu("mnuPrinterSelect");
+    };
+    showText("text");
+    chooseFile("chosen.pdf", true);
+    chooseFile("cancelled.pdf", false);
+    click("cmdPrint");
+    EXPECT_THAT(readPdf(scratch.path("chosen.pdf")), ElementsAre(ElementsAre(word("text"))));
+}
+
+TEST_F(Printing, WhatCannotBePrintedIsTold) {
+    showText("text");
+    if (QPrinterInfo::availablePrinterNames().isEmpty()) { // Never on a developer's real paper.
+        click("cmdPrint");
+        EXPECT_THAT(host.takeMessages(), ElementsAre(HasSubstr("프린터가 없습니다")));
+    }
+    printer.use(pdfPrinter(scratch.path("no/folder.pdf")));
+    click("cmdPrint");
+    scratch.block("data/pelmik.tmp");
+    click("cmdPrint");
+    EXPECT_THAT(host.takeMessages(), ElementsAre(HasSubstr("folder.pdf"), HasSubstr("pelmik.tmp")));
+}
+
+TEST_F(Printing, FastPrintingSendsItsWorkingCopyToThePort) {
+    scratch.put("lp0", "");
+    showText("가\n나\n");
+    chooseFastPrinting("5", "cmdModeCancel");
+    click("cmdPrint");
+    EXPECT_EQ(scratch.bytes("code.bat"), "copy pelmik.tmp Lpt1\r\n");
+    expectAtPort(cp949("가\r\n나\r\n"));
+
+    chooseFastPrinting("2.5");
+    click("cmdPrint");
+    EXPECT_EQ(scratch.bytes("code.bat"), "copy temp Lpt1\r\n");
+    EXPECT_THAT(scratch.lines("data/temp"), ElementsAre("  가", "  나", "\f"));
+    expectAtPort(scratch.bytes("data/temp"));
+}
+
+TEST_F(Printing, AMissingPortIsToldOfAndNeverCreated) {
+    showText("text");
+    chooseFastPrinting("0");
+    click("cmdPrint");
+    std::vector<std::string> messages;
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return !messages.empty() || !(messages = host.takeMessages()).empty(); }));
+    EXPECT_THAT(messages, ElementsAre(HasSubstr("lp0")));
+    EXPECT_FALSE(scratch.has("lp0"));
+}
+
+TEST_F(Printing, AStalledPortDoesNotBlockTheWindow) {
+    ASSERT_EQ(mkfifo(scratch.path("lp0").c_str(), 0600), 0);
+    showText("text");
+    chooseFastPrinting("0");
+    click("cmdPrint"); // A pipe takes nothing until it is read, just below.
+    EXPECT_EQ(scratch.bytes("lp0"), "text");
+}
+
+TEST_F(Printing, ThePanelWaitsForAGoodMarginAndGivesBackWhatItHid) {
+    menu("mnuOneOpen");
+    for (const char* margin : {"", "wide", "40000"})
+        chooseFastPrinting(margin);
+    EXPECT_THAT(host.takeMessages(), SizeIs(3));
+    EXPECT_FALSE(control("frmeOne")->isVisible());
+    QTest::keyClick(&window(), Qt::Key_Escape);
+    EXPECT_TRUE(control("frmeOne")->isVisible());
+    EXPECT_FALSE(control("frmePrintMode")->isVisible() || control("frmeFile")->isVisible());
+}
+
+} // namespace
+} // namespace pelmik
