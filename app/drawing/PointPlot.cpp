@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "app/drawing/AutomaticWindow.h"
+#include "app/drawing/LineBreaks.h"
 #include "app/settings/CfgRec.h"
 #include "geodesy/Declare/Host.h"
 #include "geodesy/PelmikSub/Angles.h"
@@ -63,14 +64,14 @@ void PointPlot::plot(clsplot1& pclass, int plotmode, Surface& pobj) const {
         pclass.pinitialize(15, 40, 1.3, 1.3, plotmode, pobj);
 
     if (PlotCfg.Kind == kPlotWGS)
-        plotWGS(pclass);
+        plotWGS(pclass, pobj);
     else if (PlotCfg.Kind == kPlotUGS)
-        plotUGS(pclass);
+        plotUGS(pclass, pobj);
     else if (PlotCfg.Kind == kPlotXY)
-        plotXY(pclass);
+        plotXY(pclass, pobj);
 }
 
-void PointPlot::draw(clsplot1& pO, PlotKind kind) const {
+void PointPlot::draw(clsplot1& pO, Surface& pobj, PlotKind kind) const {
     pO.Clear();
     if (PlotCfg.Manual == 0 && pts.empty())
         return;
@@ -88,13 +89,21 @@ void PointPlot::draw(clsplot1& pO, PlotKind kind) const {
         pO.ticmark(u, v, h / 1.5, 3, 1);
         pO.ptext(point.ptName, u - 0.03 * S, v + 0.02 * S, h);
     }
-
-    const std::string stamp = time.toString("MM-dd-yyyy  HH:mm:ss").toStdString();
-    pO.ptext(concat("Pelmik ", kVersion, "    by ", kMaker), W.Yb - 0.03 * S, W.Xb - 0.2 * S,
-             kFooterHeight);
-    pO.ptext(concat("Data File = ", dataFile, "  ", stamp), W.Yb - 0.03 * S, W.Xb - 0.24 * S,
-             kFooterHeight);
+    drawFooter(pO, pobj, W);
     pO.EndPlot();
+}
+
+void PointPlot::drawFooter(clsplot1& pO, Surface& pobj, const PlotWin& W) const {
+    const double left = W.Yb - 0.03 * W.Span;
+    double below = 0.2;
+    const auto write = [&](std::string_view line) {
+        pO.ptext(line, left, W.Xb - below * W.Span, kFooterHeight);
+        below += 0.04;
+    };
+    write(concat("Pelmik ", kVersion, "    by ", kMaker));
+    const std::string source =
+        concat("Data File = ", dataFile, time.toString("  MM-dd-yyyy  HH:mm:ss").toStdString());
+    std::ranges::for_each(brokenAtEdge(source, pO.cx(left), pobj), write);
 }
 
 } // namespace pelmik

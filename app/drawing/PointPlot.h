@@ -22,10 +22,11 @@ struct PointPlot {
     void plot(clsplot1& pclass, int plotmode, Surface& pobj) const;
 
 private:
-    void plotWGS(clsplot1& pO) const { draw(pO, kPlotWGS); }
-    void plotUGS(clsplot1& pO) const { draw(pO, kPlotUGS); }
-    void plotXY(clsplot1& pO) const { draw(pO, kPlotXY); }
-    void draw(clsplot1& pO, PlotKind kind) const;
+    void plotWGS(clsplot1& pO, Surface& pobj) const { draw(pO, pobj, kPlotWGS); }
+    void plotUGS(clsplot1& pO, Surface& pobj) const { draw(pO, pobj, kPlotUGS); }
+    void plotXY(clsplot1& pO, Surface& pobj) const { draw(pO, pobj, kPlotXY); }
+    void draw(clsplot1& pO, Surface& pobj, PlotKind kind) const;
+    void drawFooter(clsplot1& pO, Surface& pobj, const PlotWin& W) const;
 };
 
 } // namespace pelmik

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/drawing/LineBreaks.h"
 #include "geodesy/Declare/LineBuffer.h"
 #include "geodesy/genSub/Numbers.h"
 #include "geodesy/genSub/Text.h"
@@ -58,16 +59,14 @@ public:
     }
 
     void print(std::string_view line) {
-        do {
+        for (const std::string_view part : brokenAtEdge(line, plotter_.cx(x_), printer_)) {
             if (y_ > lastLine_) {
                 plotter_.SkipPage1();
                 y_ = kFirstLine;
             }
-            const std::string_view part = fittingPart(line);
             plotter_.ptext(part, x_, y_, size_);
             y_ += kLinePitch;
-            line = trimmed(line.substr(part.size()));
-        } while (!line.empty());
+        }
     }
 
     void finish() {
@@ -76,22 +75,6 @@ public:
     }
 
 private:
-    /// Ends at a blank if it can: half a number would read as a whole one.
-    std::string_view fittingPart(std::string_view line) const {
-        double room = printer_.extent().x - plotter_.cx(x_);
-        for (std::string_view rest = line; !rest.empty();) {
-            const std::size_t fitting = line.size() - rest.size();
-            room -= printer_.textWidth(takeCharacter(rest));
-            if (room < 0 && fitting > 0) {
-                const std::size_t blank = line.rfind(' ', fitting);
-                const bool breakable =
-                    blank != line.npos && !trimmed(line.substr(0, blank)).empty();
-                return line.substr(0, breakable ? blank : fitting);
-            }
-        }
-        return line;
-    }
-
     double size_;
     Surface& printer_;
     clsplot1 plotter_;

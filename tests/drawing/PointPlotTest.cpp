@@ -77,7 +77,7 @@ protected:
         surface = {};
         cfg.Kind = kind;
         cfg.window(kind) = window;
-        PointPlot{cfg, pts, "/a.dat", QDateTime({2004, 6, 7}, {13, 5, 9})}.plot(plotter, plotmode,
+        PointPlot{cfg, pts, dataFile, QDateTime({2004, 6, 7}, {13, 5, 9})}.plot(plotter, plotmode,
                                                                                 surface);
     }
 
@@ -92,6 +92,7 @@ protected:
     RecordingSurface surface;
     clsplot1 plotter;
     PlotCfgRec cfg;
+    std::string dataFile = "/a.dat";
     PointTable pts = survey({{1100, 2000}});
 };
 
@@ -109,6 +110,12 @@ TEST_F(Plot, HasNorthUpALabelledGridAndAFooter) {
     EXPECT_EQ(surface.texts[2].degrees, 90);
     EXPECT_DOUBLE_EQ(surface.texts[6].font.size, 13);
     EXPECT_EQ(surface.pageControl, "end end ");
+}
+
+TEST_F(Plot, ALongPathDoesNotPushTheTimeOffThePaper) {
+    dataFile = std::string(80, 'x');
+    draw(kPlotXY, {1000, 2000, 100, 100}, kOnPrinter);
+    EXPECT_EQ(texts().back(), "06-07-2004  13:05:09");
 }
 
 TEST_F(Plot, LabelsWholeSecondsAllOverTheWorld) {
