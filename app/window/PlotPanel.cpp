@@ -21,9 +21,16 @@ std::array<std::pair<QLineEdit*, float PlotWin::*>, 4> windowBoxes(const Ui::frm
              {ui.txtInter, &PlotWin::Inter}}};
 }
 
-/// ddd.mmss to the whole second. Rounded before packing, or 35' as a single would read 34' 60".
-std::string packedText(double deg, int degreeDigits) {
-    return FmtNum(Deg2Pack(std::round(deg * kSecondsPerDegree) / kSecondsPerDegree), degreeDigits,
+/// The boxes are a column wider after an automatic plot than after a click on a kind.
+constexpr int kStoredDegreeDigits = 3;
+constexpr int kFittedDegreeDigits = 4;
+
+/// Whole metres, or ddd.mmss to the whole second.
+std::string boxText(double value, PlotKind kind, int degreeDigits) {
+    if (kind == kPlotXY)
+        return FmtNum(value, 7, 0);
+    // Rounded before packing, or 35' as a single would read 34' 60".
+    return FmtNum(Deg2Pack(std::round(value * kSecondsPerDegree) / kSecondsPerDegree), degreeDigits,
                   4);
 }
 
@@ -101,7 +108,7 @@ void PlotPanel::cmdShow_Click() {
 void PlotPanel::kindChosen(PlotKind kind) {
     ui_.lblX->setText(kind == kPlotXY ? "X(m)" : "위도(ddd.mmss)");
     ui_.lblY->setText(kind == kPlotXY ? "Y(m)" : "경도(ddd.mmss)");
-    showWindow(kind, 3);
+    showWindow(kind, kStoredDegreeDigits);
 }
 
 void PlotPanel::plot(clsplot1& pclass, int plotmode, Surface& pobj) {
@@ -117,16 +124,14 @@ void PlotPanel::fitWindowToPoints() {
     // Another kind may have been clicked and not applied. The boxes are about to show this one's
     // window, and they are saved under whichever option is chosen.
     kinds_.button(kind)->setChecked(true);
-    showWindow(kind, 4);
+    showWindow(kind, kFittedDegreeDigits);
     if (!SavePcfgFile())
         workspace_.plotSettings.write();
 }
 
 void PlotPanel::showWindow(PlotKind kind, int degreeDigits) {
-    for (const auto& [box, field] : windowBoxes(ui_)) {
-        const double value = PlotCfg.window(kind).*field;
-        setText(box, kind == kPlotXY ? FmtNum(value, 7, 0) : packedText(value, degreeDigits));
-    }
+    for (const auto& [box, field] : windowBoxes(ui_))
+        setText(box, boxText(PlotCfg.window(kind).*field, kind, degreeDigits));
 }
 
 std::optional<PlotCfgRec> PlotPanel::readPanel() const {
@@ -135,6 +140,9 @@ std::optional<PlotCfgRec> PlotPanel::readPanel() const {
     rec.Kind = kind;
     rec.Manual = ui_.optAuto->isChecked() ? 0 : 1;
     for (const auto& [box, field] : windowBoxes(ui_)) {
+        // An untouched box shows its value rounded, and must not put 0 in place of 0.5 m.
+        if (textOf(box) == boxText(rec.window(kind).*field, kind, kStoredDegreeDigits))
+            continue;
         const std::optional<double> number = numberIn(box);
         if (!number)
             return std::nullopt;

@@ -18,11 +18,11 @@ Viewer::Viewer(QGroupBox& frame, const Ui::frmeFile& ui, Workspace& workspace)
     onClick(ui.cmdClose, [this] { cmdClose_Click(); });
 }
 
-bool Viewer::confirmLeavingEdits() {
-    if (fileName_.empty() || rawText() == storedText_)
+bool Viewer::confirmLeavingEdits(std::string_view warning) {
+    if (!hasEdits())
         return true;
-    const Answer answer = askYesNoCancel(
-        concat("파일 ", fileName_, " 의 내용이 바뀌었습니다.", CrLf, "저장하시겠습니까 ? "));
+    const Answer answer = askYesNoCancel(concat("파일 ", fileName_, " 의 내용이 바뀌었습니다.",
+                                                CrLf, warning, "저장하시겠습니까 ? "));
     if (answer == Answer::Yes)
         save();
     return answer != Answer::Cancel;
@@ -45,6 +45,13 @@ void Viewer::showFile(const std::string& file) {
     ui_.Richtxt->show();
     frame_.show();
     ui_.Richtxt->setFocus();
+}
+
+void Viewer::save() {
+    // Without edits, the viewer's copy must not undo what was written to the file since.
+    if (!hasEdits() && FileStatus(fileName_) == FileState::Exists)
+        reload();
+    saveAs(fileName_);
 }
 
 void Viewer::saveAs(const std::string& file) {
@@ -95,9 +102,9 @@ void Viewer::hold(const std::string& file, const std::string& text) {
     ui_.Richtxt->setPlainText(QString::fromStdString(text));
     storedText_ = rawText();
 
-    const bool isHelp = holds(workspace_.folder.helpFile());
-    ui_.Richtxt->setReadOnly(isHelp);
-    ui_.cmdSave->setEnabled(!isHelp);
+    const bool isLocked = file.empty() || holds(workspace_.folder.helpFile());
+    ui_.Richtxt->setReadOnly(isLocked);
+    ui_.cmdSave->setEnabled(!isLocked);
 }
 
 /// Not toPlainText(), which would turn a no-break space into a blank unasked.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "app/window/Workspace.h"
 #include "ui_frmeFile.h"
@@ -15,8 +16,9 @@ public:
 
     /// The one guard before anything that takes the viewer's place. If there are edits, asks
     /// whether to save them; false if the user calls the command off. After "No" they stay until
-    /// they really are replaced, so that a command which then fails has cost nothing.
-    [[nodiscard]] bool confirmLeavingEdits();
+    /// they really are replaced, so that a command which then fails has cost nothing. `warning` is
+    /// added to the question.
+    [[nodiscard]] bool confirmLeavingEdits(std::string_view warning = {});
 
     /// Shows `file`, with the guard.
     void open(const std::string& file);
@@ -30,7 +32,7 @@ public:
     /// Reads the file again, without bringing the viewer into sight.
     void reload() { load(fileName_); }
 
-    void save() { saveAs(fileName_); }
+    void save();
     void saveAs(const std::string& file);
 
     /// The File menu's save: saves and hides the text. False, after a message, unless the viewer
@@ -45,6 +47,7 @@ private:
     void cmdClose_Click();
     void load(const std::string& file);
     void hold(const std::string& file, const std::string& text);
+    bool hasEdits() const { return rawText() != storedText_; }
     QString rawText() const;
 
     QGroupBox& frame_;

@@ -6,6 +6,7 @@
 #include <QScreen>
 
 #include "app/batch/BatchRun.h"
+#include "app/batch/Report.h"
 #include "platform/desktop/Appearance.h"
 
 namespace pelmik {
@@ -77,7 +78,11 @@ void frmPelmik::saveSettings() {
 }
 
 void frmPelmik::mnuBatchGo_Click() {
-    if (!viewer_.confirmLeavingEdits())
+    const bool holdsAnOutput = viewer_.holds(reportFileOf(workspace_.dataFile())) ||
+                               viewer_.holds(workspace_.folder.detailFile());
+    const std::string warning = concat(
+        "변환하면 이 파일을 새로 씁니다. 남겨 두려면 취소하고 다른이름으로 저장하십시오.", CrLf);
+    if (!viewer_.confirmLeavingEdits(holdsAnOutput ? warning : ""))
         return;
     forms_.window.frmeOne->hide();
     // The run writes its own parameters into the report, so the panel must state its own again.

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QPalette>
+#include <QProxyStyle>
 #include <QTranslator>
 
 namespace pelmik {
@@ -17,6 +18,20 @@ const char* standInFor(std::string_view face) {
         return "UnDotum";
     return face == "바탕" ? "NanumMyeongjo" : "NanumGothic";
 }
+
+/// Fusion, but the wheel does not turn a closed list: one notch in passing would put a built-in
+/// parameter set in place of the user's own.
+class Style : public QProxyStyle {
+public:
+    Style() : QProxyStyle("Fusion") {}
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* result) const override {
+        return hint == SH_ComboBox_AllowWheelScrolling
+                   ? 0
+                   : QProxyStyle::styleHint(hint, option, widget, result);
+    }
+};
 
 QPalette lightPalette() {
     QPalette palette(QColor(0xF0, 0xF1, 0xF3));
@@ -33,7 +48,7 @@ QPalette lightPalette() {
 void dressApplication() {
     QApplication::setApplicationName("Pelmik");
     // The frames have fixed sizes, so the style and the font that fill them are fixed too.
-    QApplication::setStyle("Fusion");
+    QApplication::setStyle(new Style);
     QApplication::setPalette(lightPalette());
     QFont font = koreanFont("굴림");
     font.setPixelSize(12);

@@ -13,7 +13,9 @@ bool NumberBox::event(QEvent* event) {
     case QEvent::FocusIn: {
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
         enteredByThisClick_ = reason == Qt::MouseFocusReason;
-        if (reason != Qt::PopupFocusReason)
+        // Coming back from a menu or another window, the user goes on with a half-typed number.
+        if (reason != Qt::PopupFocusReason && reason != Qt::MenuBarFocusReason &&
+            reason != Qt::ActiveWindowFocusReason)
             r(this);
         break;
     }

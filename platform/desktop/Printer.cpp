@@ -16,6 +16,13 @@ std::unique_ptr<QPrinter> defaultPrinter() {
     return std::make_unique<QPrinter>(QPrinter::HighResolution);
 }
 
+bool acceptsInDialog(QPrinter& device) {
+    QPrintDialog dialog(&device, dialogParent());
+    // The choice serves every later job, and a page range would silently cut them all.
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    return dialog.exec() == QDialog::Accepted;
+}
+
 /// The Surface of one job. Paper is asked for only when something is drawn on it.
 class Paper : public PainterSurface {
 public:
@@ -110,7 +117,7 @@ void Printer::choose() {
         candidate->setColorMode(chosen_->colorMode());
         candidate->setDuplex(chosen_->duplex());
     }
-    if (QPrintDialog(candidate.get(), dialogParent()).exec() == QDialog::Accepted)
+    if (acceptsInDialog(*candidate))
         use(std::move(candidate));
 }
 

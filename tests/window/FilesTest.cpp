@@ -122,6 +122,13 @@ TEST_F(FileCommands, SaveWritesOnlyTheDataFileOverTheDataFile) {
     EXPECT_EQ(stored(), kEdited);
 }
 
+TEST_F(FileCommands, AnUneditedCopyDoesNotUndoAnotherEditorsWork) {
+    menu("mnuBatchEdit");
+    scratch.put("data/test.dat", kEdited);
+    fileMenu(kSave);
+    EXPECT_EQ(stored(), kEdited);
+}
+
 TEST_F(FileCommands, SaveAsCopiesTheStoredFile) {
     editDataFile();
     willAnswer(QMessageBox::No);
@@ -188,6 +195,10 @@ TEST_F(FileCommands, TheGuardSavesOnYesAndDropsOnNo) {
     EXPECT_THAT(viewerText(), HasSubstr("\nnew "));
 
     typeInViewer("remark");
+    willAnswer(QMessageBox::Cancel);
+    menu("mnuBatchGo");
+    EXPECT_THAT(questions,
+                ElementsAre(testing::Not(HasSubstr("새로 씁니다")), HasSubstr("새로 씁니다")));
     click("cmdShow");
     willAnswer(QMessageBox::No);
     click("cmdShow");

@@ -60,6 +60,18 @@ TEST_F(Layout, EnteringABoxSelectsItsTextAndTabRunsDownTheColumn) {
     EXPECT_EQ(QApplication::focusWidget(), control("cmdW2B"));
 }
 
+TEST_F(Layout, NeitherAnotherWindowNorTheWheelCostsATypedNumber) {
+    menu("mnuOneOpen");
+    control("txtdX")->setFocus();
+    QTest::keyClicks(control("txtdX"), "37.30");
+    QFocusEvent comingBack(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(control("txtdX"), &comingBack);
+    QTest::keyClicks(control("txtdX"), "15");
+    QWheelEvent notch({5, 5}, {}, {}, {0, -120}, Qt::NoButton, {}, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(control("cmb7Para"), &notch);
+    EXPECT_EQ(text("txtdX"), "37.3015");
+}
+
 TEST_F(Layout, ASmallWindowScrollsToThePanelAndThePictureFollows) {
     window().resize(600, 400);
     menu("mnuOneOpen");

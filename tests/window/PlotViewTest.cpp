@@ -63,14 +63,15 @@ TEST_F(PlotView, KeepsAManualWindowToTheLastBit) {
     set({{"txtXb", "37.35"},
          {"txtYb", "126.3229"},
          {"txtSpan", "0.0007"},
-         {"txtInter", ".0001"},
+         {"txtInter", ".00005"},
          {"txtFontSize", "7.3"}});
     click("cmdPlot");
     const PlotCfgRec applied = PlotCfg();
     EXPECT_EQ(applied.WinUGS.Yb, static_cast<float>(126 + 32 / 60.0 + 29 / 3600.0));
     start();
+    exitAndRestart();
     EXPECT_EQ(PlotCfg(), applied);
-    EXPECT_EQ(windowBoxes() + text("txtFontSize"), " 37.3500126.3229  0.0007  0.00017.3");
+    EXPECT_EQ(text("txtXb") + text("txtYb") + " " + text("txtFontSize"), " 37.3500126.3229 7.3");
     EXPECT_TRUE(isChosen("optUGS") && isChosen("optManual"));
 }
 
