@@ -59,8 +59,8 @@ void clsplot1::ptextR(std::string_view ts, double X, double y, double ang, doubl
                       std::string_view FontName) {
     applyTextHeight(height);
     const Font& current = surface().font;
-    const Font turned{FontName.empty() ? current.name : std::string(FontName), current.size,
-                      current.bold};
+    const Font turned{FontName.empty() ? current.name : std::string(FontName),
+                      std::nearbyint(current.size), current.bold};
     const Point start = twips({X, y});
     overBlankBox(ts, start, [&] {
         if (isWithinReach(start) && std::isfinite(ang))

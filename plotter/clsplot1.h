@@ -101,7 +101,8 @@ public:
     /// (X, y) is the start of the text, about on its baseline.
     void ptext(std::string_view ts, double X, double y, double height);
 
-    /// Turned counterclockwise about (X, y), the top left corner of its cell.
+    /// Turned counterclockwise about (X, y), the top left corner of its cell. Its size is in whole
+    /// points, and of the styles only bold applies.
     void ptextR(std::string_view ts, double X, double y, double ang, double height,
                 std::string_view FontName = {});
 

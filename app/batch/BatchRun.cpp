@@ -33,9 +33,11 @@ private:
 } // namespace
 
 std::optional<PointTable> runBatch(const std::string& dataFile, const AppFolder& folder) {
-    const WithoutRepeats messages;
+    WithoutRepeats messages;
     try {
         const std::string reportFile = writableReportFileOf(dataFile, folder);
+        if (isSameFile(dataFile, folder.detailFile()))
+            throw FileError::writing(folder.detailFile(), "데이터 파일 자신입니다.");
         BatchResult result = interpret(readTextFile(dataFile), dataFile, folder.CorFile());
 
         const EncodedText report = encodeText(result.out.report.text());

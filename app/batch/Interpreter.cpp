@@ -57,6 +57,7 @@ private:
     void readParameterLine(Fields&... fields);
     void forEachLineOfBlock(auto action);
 
+    void putParametersOnRecord(const DatumShift& shift);
     void readPointBlock(Conversion convert);
     void convWGS(const BlockSetup& setup, PointValues values, PointRec& p);
     void convUGS(const BlockSetup& setup, PointValues values, PointRec& p);
@@ -232,13 +233,18 @@ void Interpreter::forEachLineOfBlock(auto action) {
 
 // ---- Points ----
 
-void Interpreter::readPointBlock(Conversion convert) {
-    const BlockSetup setup(batchCfg);
+void Interpreter::putParametersOnRecord(const DatumShift& shift) {
     if (std::exchange(paramChanged, false))
         ApplyParam(inFmt, outFmt, batchCfg, controlPoints_, out_);
     // CORRECTION and 1ST call for no parameter section, but they do call for fresh residuals.
-    if (batchCfg.CorrFlag != 0 && !controlPoints_.areLoadedFor(setup.shift))
-        controlPoints_.load(setup.shift, outFmt, out_.detail);
+    if (batchCfg.CorrFlag != 0 && !controlPoints_.areLoadedFor(shift))
+        controlPoints_.load(shift, outFmt, out_.detail);
+}
+
+void Interpreter::readPointBlock(Conversion convert) {
+    const BlockSetup setup(batchCfg);
+    if (pts.size() < kMaxPoints)
+        putParametersOnRecord(setup.shift);
 
     forEachLineOfBlock([&](std::size_t name) {
         if (pts.size() == kMaxPoints) {

@@ -34,6 +34,12 @@ void forEachNumberLine(auto& cfg, auto line) {
     line(cfg.US0);
 }
 
+/// From the first character that is no blank to the end of the line, commas and all.
+std::string pathOn(const LineBuffer& input) {
+    const std::string_view line = input.CurLine();
+    return std::string(line.substr(std::min(line.find_first_not_of(' '), line.size())));
+}
+
 bool fitsOnALine(const std::string& path) {
     return path.find_first_of(CrLf) == std::string::npos && encodeText(path).firstLost.empty();
 }
@@ -63,7 +69,7 @@ void Settings::WriteCfg() const {
 }
 
 std::vector<std::string> Settings::read(ItemReader& items) {
-    Cfg.Editor = items.nextLine().CurLine();
+    Cfg.Editor = pathOn(items.nextLine());
     forEachNumberLine(Cfg, [&items](auto&... fields) { items.read(fields...); });
     LineBuffer& input = items.nextLine();
     input.SplitFields(2);
@@ -72,7 +78,7 @@ std::vector<std::string> Settings::read(ItemReader& items) {
 
     std::vector<std::string> paths;
     while (paths.size() < RecentFiles::kCapacity && input.readLine())
-        paths.emplace_back(input.CurLine());
+        paths.push_back(pathOn(input));
     return paths;
 }
 

@@ -30,6 +30,8 @@ Point along(Point start, Point step, double times) {
 Polar DistAngle(Point p1, Point p2) {
     const auto [dx, dy] = p2 - p1;
     const double ang = std::atan(dy / (dx == 0 ? 1e-15 : dx)) * kDegreesPerRadian;
+    if (std::isnan(ang)) // Both differences have overflowed.
+        return {};
     return {dx < 0 ? ang + 180 : ang, std::hypot(dx, dy)};
 }
 

@@ -69,11 +69,16 @@ TEST_F(BatchRun, AReportNeverReplacesItsDataFileOrTheResultLog) {
     EXPECT_EQ(scratch.bytes("self.out"), "END");
     EXPECT_FALSE(runBatch(scratch.put("Pelmik.dat", "END"), folder));
     EXPECT_FALSE(scratch.has("Pelmik.out"));
-    EXPECT_THAT(host.takeMessages(), ElementsAre(HasSubstr("self.out"), HasSubstr("Pelmik.out")));
+    EXPECT_FALSE(runBatch(scratch.put("pelmik.det", "END"), folder));
+    EXPECT_THAT(host.takeMessages(), ElementsAre(HasSubstr("self.out"), HasSubstr("Pelmik.out"),
+                                                 HasSubstr("pelmik.det")));
 }
 
 TEST_F(BatchRun, PointsBeyondTheLimitAreCounted) {
-    EXPECT_THAT(run("UGS a 37 127 0\n" + repeated("   b 37 127 0\n", 10002)), SizeIs(10000));
+    EXPECT_THAT(
+        run("UGS a 37 127 0\n" + repeated("   b 37 127 0\n", 10001) + "zone 2\nUGS c 37 127 0"),
+        SizeIs(10000));
+    EXPECT_THAT(linesWith("WGS -> GP 변환하는", report()), SizeIs(1));
     EXPECT_THAT(host.takeMessages(), ElementsAre(AllOf(HasSubstr("job.dat"), HasSubstr(" 3개"))));
 }
 

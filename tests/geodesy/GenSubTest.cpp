@@ -127,6 +127,7 @@ TEST(PlaneGeometry, DirectionsRunFromMinus90To270) {
     for (const auto& [to, direction] : cases)
         EXPECT_NEAR(DistAngle({0, 0}, to).ang, direction, 5e-8);
     EXPECT_EQ(DistAngle({1, 1}, {4, 5}).dist, 5);
+    EXPECT_FALSE(std::isnan(DistAngle({DBL_MAX, DBL_MAX}, {-DBL_MAX, -DBL_MAX}).ang));
 }
 
 TEST(PlaneGeometry, VerticalAndHorizontalLinesAreNothingSpecial) {

@@ -58,7 +58,7 @@ TEST_F(SettingsFile, ADamagedOneNeverCostsTheUsersDataFile) {
 
 TEST_F(SettingsFile, GivesBackWhatWasWritten) {
     Settings settings(folder);
-    settings.Cfg = {" /opt/편집기, 2/ed ",
+    settings.Cfg = {"/opt/편집기, 2/ed ",
                     settings.Cfg.Ver,
                     -0.5,
                     1e-7,
@@ -104,7 +104,7 @@ TEST_F(SettingsFile, MissingFilesDropOutAndASixthPathIsIgnored) {
     const std::string a = scratch.put("a.dat", ""), b = scratch.put("b.dat", "");
     const std::string gone = scratch.path("gone.dat");
     const std::pair<std::vector<std::string>, std::vector<std::string>> cases[] = {
-        {{a, gone, b}, {a, b}},
+        {{"  " + a, gone, b}, {a, b}},
         {{gone, b}, {defaultFile, b}},
         {{}, {defaultFile}},
         {{a, a, a, a, a, b}, {a}},
