@@ -8,6 +8,15 @@
 #include "platform/files/TextFile.h"
 
 namespace pelmik {
+namespace {
+
+/// The editor has line ends of its own: one for Enter, another for Shift+Enter.
+QString withLineFeeds(QString text) {
+    text.replace(QChar::ParagraphSeparator, '\n').replace(QChar::LineSeparator, '\n');
+    return text;
+}
+
+} // namespace
 
 Viewer::Viewer(QGroupBox& frame, const Ui::frmeFile& ui, Workspace& workspace)
     : frame_(frame), ui_(ui), workspace_(workspace) {
@@ -57,7 +66,7 @@ void Viewer::save() {
 void Viewer::saveAs(const std::string& file) {
     writeTextFile(file, text());
     fileName_ = file;
-    storedText_ = rawText();
+    storedText_ = typedText();
     if (isSameFile(file, workspace_.folder.CorFile()))
         workspace_.paramChanged = true;
 }
@@ -78,10 +87,7 @@ bool Viewer::holds(const std::string& file) const {
 }
 
 std::string Viewer::text() const {
-    return rawText()
-        .replace(QChar::ParagraphSeparator, '\n')
-        .replace(QChar::LineSeparator, '\n')
-        .toStdString();
+    return typedText().toStdString();
 }
 
 void Viewer::cmdClose_Click() {
@@ -99,8 +105,8 @@ void Viewer::load(const std::string& file) {
 void Viewer::hold(const std::string& file, const std::string& text) {
     fileName_ = file;
     frame_.setTitle(asCaption(file));
-    ui_.Richtxt->setPlainText(QString::fromStdString(text));
-    storedText_ = rawText();
+    storedText_ = withLineFeeds(QString::fromStdString(text));
+    ui_.Richtxt->setPlainText(storedText_);
 
     const bool isLocked = file.empty() || holds(workspace_.folder.helpFile());
     ui_.Richtxt->setReadOnly(isLocked);
@@ -108,10 +114,10 @@ void Viewer::hold(const std::string& file, const std::string& text) {
 }
 
 /// Not toPlainText(), which would turn a no-break space into a blank unasked.
-QString Viewer::rawText() const {
+QString Viewer::typedText() const {
     // The syllable being typed belongs to the input method until it is committed.
     QGuiApplication::inputMethod()->commit();
-    return ui_.Richtxt->document()->toRawText();
+    return withLineFeeds(ui_.Richtxt->document()->toRawText());
 }
 
 } // namespace pelmik

@@ -47,14 +47,14 @@ private:
     void cmdClose_Click();
     void load(const std::string& file);
     void hold(const std::string& file, const std::string& text);
-    bool hasEdits() const { return rawText() != storedText_; }
-    QString rawText() const;
+    bool hasEdits() const { return typedText() != storedText_; }
+    QString typedText() const;
 
     QGroupBox& frame_;
     const Ui::frmeFile& ui_;
     Workspace& workspace_;
     std::string fileName_; ///< Empty while the viewer holds nothing.
-    QString storedText_;   ///< rawText() as it was last loaded or saved.
+    QString storedText_;   ///< typedText() as it was last loaded or saved.
 };
 
 } // namespace pelmik

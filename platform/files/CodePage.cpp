@@ -104,15 +104,16 @@ std::string fromUtf8(std::string_view bytes) {
     return QString::fromUtf8(bytes).toStdString();
 }
 
-std::string withLineFeeds(std::string_view text) {
-    std::string result;
-    result.reserve(text.size());
-    for (std::size_t end; (end = text.find('\r')) != std::string_view::npos;) {
-        result.append(text.substr(0, end)).push_back('\n');
-        text.remove_prefix(end + (text.substr(end).starts_with(CrLf) ? 2 : 1));
+std::string withLineFeeds(std::string text) {
+    auto end = text.begin();
+    char previous = '\0';
+    for (const char c : text) {
+        if (c != '\n' || previous != '\r')
+            *end++ = c == '\r' ? '\n' : c;
+        previous = c;
     }
-    result += text;
-    return result;
+    text.erase(end, text.end());
+    return text;
 }
 
 } // namespace

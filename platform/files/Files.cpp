@@ -69,10 +69,12 @@ std::string readBytes(const std::string& path) {
     if (FileStatus(path) == FileState::Other)
         throw FileError::reading(path, kNoPlainFile);
     QFile file(QString::fromStdString(path));
-    const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    if (!file.isOpen() || file.error() != QFileDevice::NoError)
-        throw FileError::reading(path, file.errorString().toStdString());
-    return bytes.toStdString();
+    if (file.open(QIODevice::ReadOnly)) {
+        std::string bytes(static_cast<std::size_t>(file.size()), '\0');
+        if (file.read(bytes.data(), std::ssize(bytes)) == std::ssize(bytes))
+            return bytes;
+    }
+    throw FileError::reading(path, file.errorString().toStdString());
 }
 
 void replaceFiles(std::initializer_list<FileContent> files) {
