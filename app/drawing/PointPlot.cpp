@@ -42,16 +42,23 @@ void drawGrid(clsplot1& pO, const PlotWin& W, PlotKind kind, double h) {
         return;
     }
 
+    // A label starts just outside the square, where it normally has a blank. The screen ends at the
+    // square, and there 4162000 must not lose its first digit.
+    const auto outset = [&](const std::string& label) {
+        return (pO.pKind() == kOnScreen && !label.starts_with(' ') ? 0.05 : 0.06) * S;
+    };
     for (int k = 0; k < lines; ++k) {
         const double v = Xb + k * I;
+        const std::string label = gridLabel(v, kind);
         pO.pline(Yb - 0.03 * S, v, Yb + 1.03 * S, v, 1);
         // The lowest label steps aside for the first of the turned ones.
-        pO.ptext(gridLabel(v, kind), Yb - (k == 0 ? 0.01 : 0.06) * S, v + 0.005 * S, h);
+        pO.ptext(label, Yb - (k == 0 ? 0.01 * S : outset(label)), v + 0.005 * S, h);
     }
     for (int k = 0; k < lines; ++k) {
         const double u = Yb + k * I;
+        const std::string label = gridLabel(u, kind);
         pO.pline(u, Xb - 0.03 * S, u, Xb + 1.03 * S, 1);
-        pO.ptextR(gridLabel(u, kind), u - 0.03 * S, Xb - 0.06 * S, 90, h);
+        pO.ptextR(label, u - 0.03 * S, Xb - outset(label), 90, h);
     }
 }
 

@@ -118,6 +118,12 @@ TEST_F(Plot, ALongPathDoesNotPushTheTimeOffThePaper) {
     EXPECT_EQ(texts().back(), "06-07-2004  13:05:09");
 }
 
+TEST_F(Plot, LabelsThatFillTheirColumnsStayOnTheScreen) {
+    draw(kPlotXY, {4162000, -100000, 100, 100});
+    EXPECT_GT(surface.texts.at(1).corner.x, -1e-3);
+    EXPECT_LT(surface.texts.at(2).corner.y, 137 + 1e-3);
+}
+
 TEST_F(Plot, LabelsWholeSecondsAllOverTheWorld) {
     const auto deg = [](double d, double seconds) {
         return static_cast<float>(d + seconds / 3600);
