@@ -8,6 +8,7 @@
 
 #include "platform/desktop/Dialogs.h"
 #include "platform/desktop/PainterSurface.h"
+#include "platform/files/Files.h"
 
 namespace pelmik {
 namespace {
@@ -62,7 +63,7 @@ public:
     void deliver() {
         pagesToTurn_ = 0;
         if (painter_.isActive())
-            check(painter_.end() && device_.printerState() != QPrinter::Error);
+            check(painter_.end() && device_.printerState() != QPrinter::Error && !isFileCutShort());
     }
 
 private:
@@ -70,11 +71,19 @@ private:
 
     bool isFile() const { return !device_.outputFileName().isEmpty(); }
 
+    /// Qt does not notice a full disk, but a whole PDF file ends in a mark of its own.
+    bool isFileCutShort() const {
+        const std::string path = device_.outputFileName().toStdString();
+        return FileStatus(path) == FileState::Exists &&
+               readBytes(path).rfind("%%EOF") == std::string::npos;
+    }
+
     QRectF printableInches() const {
         QPageLayout layout = device_.pageLayout();
         layout.setUnits(QPageLayout::Inch);
-        const QRectF sheet = device_.pageLayout().fullRect(QPageLayout::Point);
-        const QRectF inches(QPointF(), sheet.size() / 72);
+        // In inches the sheet's size would be rounded to two decimals.
+        const QRectF inches(QPointF(),
+                            device_.pageLayout().fullRect(QPageLayout::Point).size() / 72);
         return isFile() ? inches : inches.marginsRemoved(layout.minimumMargins());
     }
 

@@ -104,9 +104,15 @@ TEST_F(Printing, WhatCannotBePrintedIsTold) {
     }
     printer.use(pdfPrinter(scratch.path("no/folder.pdf")));
     click("cmdPrint");
+    printer.use(pdfPrinter(scratch.path("full.pdf")));
+    {
+        const FullDisk fullDisk(500);
+        click("cmdPrint");
+    }
     scratch.block("data/pelmik.tmp");
     click("cmdPrint");
-    EXPECT_THAT(host.takeMessages(), ElementsAre(HasSubstr("folder.pdf"), HasSubstr("pelmik.tmp")));
+    EXPECT_THAT(host.takeMessages(), ElementsAre(HasSubstr("folder.pdf"), HasSubstr("full.pdf"),
+                                                 HasSubstr("pelmik.tmp")));
 }
 
 TEST_F(Printing, FastPrintingSendsItsWorkingCopyToThePort) {
