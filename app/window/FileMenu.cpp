@@ -215,7 +215,10 @@ void FileMenu::showRecentFiles() {
         onClick(item, [this, path] { mnuFileItem_Click([&] { return openRecentFile(path); }); });
     }
     menu.addSeparator();
-    onClick(menu.addAction("종료"), [this] { window_.close(); });
+    onClick(menu.addAction("종료"), [this] {
+        ui_.frmeOne->hide();
+        window_.close();
+    });
     for (QAction* item : menu.actions())
         item->setObjectName("mnuFileItem");
 

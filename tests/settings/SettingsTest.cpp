@@ -40,7 +40,10 @@ TEST_F(SettingsFile, TheFirstStartWritesItAndTheSample) {
                             " 38            127 ", " 500000        200000 ", " 1 ",
                             " 6377397.155   299.1528128 ", " 2 ", " 0             129 ",
                             " 0             500000 ", " .9996 ", " 1      0 ", defaultFile));
-    EXPECT_EQ(scratch.lines("data/test.dat").size(), 214u);
+    const std::vector<std::string> sample = scratch.lines("data/test.dat");
+    ASSERT_EQ(sample.size(), 214u);
+    EXPECT_THAT(sample[26], HasSubstr("2002")) << "the explanation must name the real default";
+    EXPECT_THAT(sample[101], HasSubstr("UTM PARA"));
     EXPECT_EQ(std::filesystem::current_path(), scratch.path("data"));
     settings.WriteCfg();
     EXPECT_EQ(scratch.lines("pelmik.cfg")[16], " 1     0 ");
