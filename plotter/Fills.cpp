@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
+#include "geodesy/PelmikSub/Coordinates.h"
 #include "plotter/clsplot1.h"
 
 namespace pelmik {
@@ -47,9 +47,9 @@ void clsplot1::pFillCircle(double X, double y, double r, Color color) {
 void clsplot1::pFillEllipse(double X, double y, double r, double ang, double e, Color color) {
     constexpr int kTriangles = 24;
     const SolidPaint solid(surface(), color);
-    const double a = ang * std::numbers::pi / 180;
+    const double a = d2r * ang;
     const auto rim = [&](int i) {
-        const double t = i * 2 * std::numbers::pi / kTriangles;
+        const double t = d2r * 360 * i / kTriangles;
         const double ex = r * std::cos(t);
         const double ey = e * r * std::sin(t);
         const double u = ex * std::cos(a) + ey * std::sin(a);

@@ -1,8 +1,8 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
-#include <numbers>
 
+#include "geodesy/PelmikSub/Coordinates.h"
 #include "geodesy/genSub/Numbers.h"
 #include "plotter/clsplot1.h"
 
@@ -10,10 +10,6 @@ namespace pelmik {
 namespace {
 
 constexpr Color kTestGreen = 0x008000;
-
-double radians(double degrees) {
-    return degrees * std::numbers::pi / 180;
-}
 
 double signOf(double scale) {
     return scale < 0 ? -1 : 1;
@@ -35,7 +31,7 @@ std::optional<Arc> arcBetween(double a1, double a2) {
     if (std::abs(a2 - a1) > 358 && std::abs(a2 - a1) < 363)
         return std::nullopt;
     const auto normalised = [](double a) {
-        return radians(a < 0 ? a + 360 : a > 360 ? a - 360 : a);
+        return d2r * (a < 0 ? a + 360 : a > 360 ? a - 360 : a);
     };
     const Arc arc{normalised(a1), normalised(a2)};
     return arc.start == 0 && arc.end == 0 ? std::nullopt : std::optional(arc);
@@ -147,7 +143,7 @@ void clsplot1::pcircledot(double X, double y, double r, double a1, double a2, do
     applyThickness(th);
     const Point centre = twips({X, y});
     const double radius = std::abs(radiusInTwips(r));
-    const Arc whole = arcBetween(a1, a2).value_or(Arc{0, radians(360)});
+    const Arc whole = arcBetween(a1, a2).value_or(Arc{0, d2r * 360});
     const double anglePerMillimetre = avgNlg * kTwipsPerMillimetre / radius;
     const double period = (l1 + l2) * anglePerMillimetre;
     const double n = (whole.end - whole.start) / period;
@@ -219,7 +215,7 @@ double clsplot1::ticmark(double X, double y, double size, int typ, double Thick)
 }
 
 void clsplot1::parrow(double X, double y, double L, double w, double ang1, double th) {
-    const double a = radians(ang1);
+    const double a = d2r * ang1;
     const Point tip{X + L * std::cos(a), y + L * std::sin(a)};
     // From 1 at one end of the base, which is a little askew, to -1 at the other.
     const auto onBase = [=](double f) {

@@ -101,8 +101,9 @@ void ConversionPanel::showDerivedHeights(const PointOnBothDatums& point) const {
     setText(ui_.txtwH, FmtNum(point.wgs.orthometric, 4, 5));
 }
 
-// ---- Projections. An origin is chosen before its boxes are read, because its preset fills them.
-// ----
+// ---- Projections ----
+
+// An origin is chosen before its boxes are read, because its preset fills them.
 
 void ConversionPanel::cmdGP2TM_Click() {
     if (!parameters_.checkUserEllipsoid())

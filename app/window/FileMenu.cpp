@@ -28,7 +28,7 @@ void sayAlreadyOpen() {
         {"파일이 이미 열려 있습니다.", Message::Icon::Information, "Pelmik Program"});
 }
 
-std::string isMissing(const std::string& path, std::string_view question) {
+std::string missingFileQuestion(const std::string& path, std::string_view question) {
     return concat("파일 ", path, " 이 없습니다.", CrLf, question);
 }
 
@@ -90,11 +90,7 @@ bool FileMenu::openDataFile() {
                 sayAlreadyOpen();
             if (!hasDataExtension(p))
                 return Verdict::AskAgain;
-            if (FileStatus(p) != FileState::Missing)
-                return FileStatus(p) == FileState::Exists ? Verdict::Take : Verdict::AskAgain;
-            const bool again =
-                askOkCancel(isMissing(p, "새로 선택하십시오 "), Message::Icon::Warning);
-            return again ? Verdict::AskAgain : Verdict::GiveUp;
+            return judgeSource(p, "새로 선택하십시오 ", Verdict::GiveUp);
         });
     if (path)
         openAsDataFile(*path);
@@ -120,7 +116,7 @@ bool FileMenu::openRecentFile(const std::string& path) {
     if (!viewer_.confirmLeavingEdits())
         return false;
     while (FileStatus(path) == FileState::Missing) {
-        const Answer answer = askYesNoCancel(isMissing(path, "새로 만들겠습니까 ? "));
+        const Answer answer = askYesNoCancel(missingFileQuestion(path, "새로 만들겠습니까 ? "));
         if (answer == Answer::Cancel)
             return false;
         // Its disk may have been plugged in while the question was open.
@@ -148,19 +144,16 @@ void FileMenu::cmdSaveAs_Click() {
 
 void FileMenu::mnuEditorSelect_Click() {
     std::string& Editor = workspace_.settings.Cfg.Editor;
-    while (const auto path =
-               cmd.choose({Purpose::Open, "Editor Program 설정",
-                           "EXE files (*.exe)|*.exe|All Files (*.*)|*.*", 1, "", Editor})) {
-        Editor = *path;
-        const FileState state = FileStatus(Editor);
+    FileRequest request{
+        Purpose::Open, "Editor Program 설정", "EXE files (*.exe)|*.exe|All Files (*.*)|*.*", 1, "",
+        Editor};
+    const auto judge = [&](const std::string& p) {
+        request.name = Editor = p;
         // A program that is missing may still be kept, with Cancel.
-        if (state == FileState::Exists ||
-            (state == FileState::Missing &&
-             !askOkCancel(isMissing(Editor, "다시 설정하십시오"), Message::Icon::Warning))) {
-            ui_.mnuEditorSelect->setText(asCaption(concat("Editor Program 설정(", Editor, ")")));
-            return;
-        }
-    }
+        return judgeSource(p, "다시 설정하십시오", Verdict::Take);
+    };
+    if (chooseFile(request, judge))
+        ui_.mnuEditorSelect->setText(asCaption(concat("Editor Program 설정(", Editor, ")")));
 }
 
 std::optional<std::string> FileMenu::chooseFile(const FileRequest& request, const Judge& judge) {
@@ -179,6 +172,16 @@ FileRequest FileMenu::dataRequest(Purpose purpose, std::string title, std::strin
             1,
             FilePath(workspace_.dataFile()),
             std::move(name)};
+}
+
+/// For a file that should exist: if it is missing, offers `advice` with OK and Cancel.
+FileMenu::Verdict FileMenu::judgeSource(const std::string& path, std::string_view advice,
+                                        Verdict onCancel) {
+    const FileState state = FileStatus(path);
+    if (state != FileState::Missing)
+        return state == FileState::Exists ? Verdict::Take : Verdict::AskAgain;
+    const bool again = askOkCancel(missingFileQuestion(path, advice), Message::Icon::Warning);
+    return again ? Verdict::AskAgain : onCancel;
 }
 
 /// For a file that is about to be written: asks `question` if it exists.

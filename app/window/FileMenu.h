@@ -35,6 +35,7 @@ private:
     std::optional<std::string> chooseFile(const FileRequest& request, const Judge& judge);
     FileRequest dataRequest(FileRequest::Purpose purpose, std::string title,
                             std::string name) const;
+    static Verdict judgeSource(const std::string& path, std::string_view advice, Verdict onCancel);
     static Verdict judgeTarget(const std::string& path, const std::string& question);
 
     void openAsDataFile(const std::string& path);

@@ -10,13 +10,11 @@
 
 namespace pelmik {
 
-bool reportingFailure(const Handler& handler) {
+void reportingFailure(const Handler& handler) {
     try {
         handler();
-        return true;
     } catch (const std::exception& error) {
         showMessage(error.what());
-        return false;
     }
 }
 

@@ -15,8 +15,8 @@ namespace pelmik {
 
 using Handler = std::function<void()>;
 
-/// Runs `handler`. If it throws, shows why and gives false.
-bool reportingFailure(const Handler& handler);
+/// Runs `handler`. If it throws, shows why.
+void reportingFailure(const Handler& handler);
 
 void onClick(QAbstractButton* button, Handler handler);
 void onClick(QAction* item, Handler handler);
