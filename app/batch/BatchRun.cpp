@@ -36,16 +36,15 @@ std::optional<PointTable> runBatch(const std::string& dataFile, const AppFolder&
     WithoutRepeats messages;
     try {
         const std::string reportFile = writableReportFileOf(dataFile, folder);
-        if (isSameFile(dataFile, folder.detailFile()))
-            throw FileError::writing(folder.detailFile(), "데이터 파일 자신입니다.");
+        const std::string detailFile = writableDetailFile(dataFile, folder);
         BatchResult result = interpret(readTextFile(dataFile), dataFile, folder.CorFile());
 
         const EncodedText report = encodeText(result.out.report.text());
         const EncodedText detail = encodeText(result.out.detail.text());
-        replaceFiles({{folder.detailFile(), detail.bytes}, {reportFile, report.bytes}});
+        replaceFiles({{detailFile, detail.bytes}, {reportFile, report.bytes}});
         // An odd letter in a name is no reason to withhold the numbers.
         if (!report.firstLost.empty() || !detail.firstLost.empty()) {
-            showMessage(concat("파일 ", report.firstLost.empty() ? folder.detailFile() : reportFile,
+            showMessage(concat("파일 ", report.firstLost.empty() ? detailFile : reportFile,
                                " 의 점 이름에서 코드 페이지 949에 없는 글자는 ？로 적었습니다."));
         }
         return std::move(result.pts);

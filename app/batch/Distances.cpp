@@ -45,7 +45,11 @@ const PointRec* Distances::find(std::string_view name) {
         if (!index_.contains(key))
             index_.insert(key, indexed_);
     }
-    const auto entry = index_.constFind(keyOf(name));
+    const QString key = keyOf(name);
+    // Undecodable bytes all read alike, so a name that has them could be any of several points.
+    if (key.contains(QChar::ReplacementCharacter))
+        return nullptr;
+    const auto entry = index_.constFind(key);
     return entry == index_.cend() ? nullptr : &pts_[*entry];
 }
 

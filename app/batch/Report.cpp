@@ -38,6 +38,12 @@ std::string writableReportFileOf(const std::string& dataFile, const AppFolder& f
     return report;
 }
 
+std::string writableDetailFile(const std::string& dataFile, const AppFolder& folder) {
+    if (isSameFile(folder.detailFile(), dataFile))
+        throw FileError::writing(folder.detailFile(), "데이터 파일 자신입니다.");
+    return folder.detailFile();
+}
+
 void writeHeader(std::string_view Ver, TextOutput& report) {
     // clang-format off
     report.line("  ");

@@ -23,6 +23,9 @@ std::string reportFileOf(const std::string& dataFile);
 /// reportFileOf, for a writer. Throws FileError if that is the data file itself or the result log.
 std::string writableReportFileOf(const std::string& dataFile, const AppFolder& folder);
 
+/// pelmik.det, for a writer. Throws FileError if that is the data file itself.
+std::string writableDetailFile(const std::string& dataFile, const AppFolder& folder);
+
 /// The introduction at the top of a report.
 void writeHeader(std::string_view Ver, TextOutput& report);
 

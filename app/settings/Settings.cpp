@@ -44,9 +44,13 @@ bool fitsOnALine(const std::string& path) {
     return path.find_first_of(CrLf) == std::string::npos && encodeText(path).firstLost.empty();
 }
 
-/// A folder that cannot be made is told of when the file in it cannot be written.
-void provideFolderFor(const std::string& file) {
-    createFolder(FilePath(file));
+/// False, after a message, if the folder cannot be made. The attempt to write the file would only
+/// find that there is no such folder.
+bool provideFolderFor(const std::string& file) {
+    const std::error_code error = createFolder(FilePath(file));
+    if (error)
+        showMessage(FileError::writing(file, error.message()).what());
+    return !error;
 }
 
 } // namespace
@@ -110,7 +114,8 @@ void Settings::firstStart() {
     const std::string dataFile = folder_.defaultDataFile();
     try {
         if (FileStatus(dataFile) == FileState::Missing) {
-            provideFolderFor(dataFile);
+            if (!provideFolderFor(dataFile))
+                return;
             WriteSample(dataFile);
         }
         write(4);

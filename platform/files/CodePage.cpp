@@ -123,8 +123,9 @@ bool isUtf8(std::string_view bytes) {
         return true;
     if (!QByteArrayView(bytes).isValidUtf8())
         return false;
-    return std::ranges::any_of(QString::fromUtf8(bytes),
-                               [](QChar c) { return c >= u'가' && c <= u'힣'; });
+    const auto isSyllable = [](QChar c) { return c >= u'가' && c <= u'힣'; };
+    return std::ranges::any_of(QString::fromUtf8(bytes), isSyllable) ||
+           fromCodePage(bytes).find(kReplacementCharacter) != std::string::npos;
 }
 
 std::string decodeText(std::string_view bytes) {
@@ -147,8 +148,10 @@ EncodedText encodeText(std::string_view text) {
         const std::string_view character = takeCharacter(text);
         const std::string& pair = table.bytesOf(character);
         encoded.bytes += pair.empty() ? kFullWidthQuestionMark : pair;
-        if (pair.empty() && encoded.firstLost.empty())
+        if (pair.empty() && encoded.firstLost.empty()) {
             encoded.firstLost = character;
+            encoded.lineOfFirstLost = 1 + std::ranges::count(encoded.bytes, '\n');
+        }
     }
 }
 

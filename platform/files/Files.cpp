@@ -1,12 +1,21 @@
 #include "platform/files/Files.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <list>
+#include <tuple>
 
 #include <QFile>
 #include <QSaveFile>
+#include <QUuid>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 #include "geodesy/Declare/Host.h"
 #include "geodesy/genSub/Text.h"
@@ -23,9 +32,87 @@ fs::path nativePath(const std::string& path) {
     return std::u8string(path.begin(), path.end());
 }
 
-void check(bool succeeded, const QSaveFile& file) {
-    if (!succeeded)
-        throw FileError::writing(file.fileName().toStdString(), file.errorString().toStdString());
+/// The file that reading `path` reaches, or writing would create, named without "..". QSaveFile
+/// follows links too, but takes ".." as text, which leads elsewhere behind a linked folder.
+fs::path targetOf(fs::path path) {
+    while (fs::is_symlink(path))
+        path = path.parent_path() / fs::read_symlink(path);
+    const bool climbs = std::find(path.begin(), path.end(), "..") != path.end();
+    return climbs ? fs::canonical(path.parent_path()) / path.filename() : path;
+}
+
+/// Gives `copy` the group of `original` and its owner, each as far as the system allows.
+void keepOwnership([[maybe_unused]] const fs::path& original, [[maybe_unused]] QSaveFile& copy) {
+#ifdef Q_OS_UNIX
+    struct stat status {};
+    if (stat(original.c_str(), &status) == 0 &&
+        fchown(copy.handle(), status.st_uid, status.st_gid) != 0)
+        std::ignore = fchown(copy.handle(), static_cast<uid_t>(-1), status.st_gid);
+#endif
+}
+
+/// The new content of a file, written beside it and waiting to take its place.
+class Replacement {
+public:
+    explicit Replacement(const FileContent& content) : path_(content.path) {
+        if (FileStatus(path_) == FileState::Other) // A loop of links is among these.
+            throw FileError::writing(path_, kNoPlainFile);
+        try {
+            target_ = targetOf(nativePath(path_));
+            file_.setFileName(QString::fromStdU16String(target_.u16string()));
+        } catch (const fs::filesystem_error& error) {
+            throw FileError::writing(path_, error.code().message());
+        }
+        check(file_.open(QIODevice::WriteOnly));
+        keepOwnership(target_, file_);
+        check(file_.write(content.bytes.data(), std::ssize(content.bytes)) ==
+              std::ssize(content.bytes));
+        check(file_.flush());
+    }
+
+    void commit() { check(file_.commit()); }
+
+    /// Commits and runs `rest`. If either throws, the old file is put back.
+    void commitWith(const std::function<void()>& rest) {
+        const bool isNew = FileStatus(path_) == FileState::Missing;
+        fs::path aside = target_;
+        aside += QUuid::createUuid().toString().toStdString();
+        std::error_code error;
+        if (!isNew)
+            fs::rename(target_, aside, error);
+        if (error)
+            throw FileError::writing(path_, error.message());
+        try {
+            commit();
+            rest();
+        } catch (...) {
+            if (isNew)
+                fs::remove(target_, error);
+            else
+                fs::rename(aside, target_, error);
+            throw;
+        }
+        fs::remove(aside, error);
+    }
+
+private:
+    void check(bool succeeded) const {
+        if (!succeeded)
+            throw FileError::writing(path_, file_.errorString().toStdString());
+    }
+
+    std::string path_;
+    fs::path target_;
+    QSaveFile file_;
+};
+
+/// Even a file that was written without trouble may be refused its place: in a sticky folder,
+/// another user's file can be written to but not replaced.
+void commitAll(std::list<Replacement>::iterator first, std::list<Replacement>::iterator last) {
+    if (first == last)
+        first->commit();
+    else
+        first->commitWith([=] { commitAll(std::next(first), last); });
 }
 
 } // namespace
@@ -78,17 +165,9 @@ std::string readBytes(const std::string& path) {
 }
 
 void replaceFiles(std::initializer_list<FileContent> files) {
-    std::list<QSaveFile> staged;
-    for (const auto& [path, bytes] : files) {
-        if (FileStatus(path) == FileState::Other)
-            throw FileError::writing(path, kNoPlainFile);
-        QSaveFile& file = staged.emplace_back(QString::fromStdString(path));
-        check(file.open(QIODevice::WriteOnly), file);
-        check(file.write(bytes.data(), std::ssize(bytes)) == std::ssize(bytes), file);
-        check(file.flush(), file);
-    }
-    for (QSaveFile& file : staged)
-        check(file.commit(), file);
+    std::list<Replacement> staged(files.begin(), files.end());
+    if (!staged.empty())
+        commitAll(staged.begin(), std::prev(staged.end()));
 }
 
 bool CopyFile(const std::string& src, const std::string& dst) {

@@ -42,8 +42,8 @@ struct FileContent {
     std::string_view bytes;
 };
 
-/// Writes all the files beside their places first, so that one failure leaves them all as they
-/// were. Throws FileError.
+/// Replaces all the files, or throws FileError and leaves them all as they were. Links are
+/// followed. A file keeps its permissions, and its group and owner as far as the system allows.
 void replaceFiles(std::initializer_list<FileContent> files);
 
 /// Replaces `dst` by a copy of `src`. A failure shows a message and gives false.

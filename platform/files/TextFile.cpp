@@ -1,5 +1,6 @@
 #include "platform/files/TextFile.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "geodesy/genSub/Text.h"
@@ -8,11 +9,13 @@
 namespace pelmik {
 namespace {
 
-std::string encodeWhole(const std::string& path, std::string_view text) {
+std::string encodeWhole(const std::string& path, std::string_view text,
+                        std::ptrdiff_t linesBefore = 0) {
     EncodedText encoded = encodeText(text);
     if (!encoded.firstLost.empty()) {
-        throw FileError::writing(
-            path, concat("코드 페이지 949에 없는 글자가 있습니다: '", encoded.firstLost, "'"));
+        throw FileError::writing(path, concat(std::to_string(linesBefore + encoded.lineOfFirstLost),
+                                              "번째 줄에 코드 페이지 949에 없는 글자가 있습니다: '",
+                                              encoded.firstLost, "'"));
     }
     return std::move(encoded.bytes);
 }
@@ -34,7 +37,7 @@ void appendTextFile(const std::string& path, std::string_view text) {
         bytes = encodeWhole(path, decodeText(bytes));
     if (!bytes.empty() && !bytes.ends_with('\n') && !bytes.ends_with('\r'))
         bytes += CrLf;
-    bytes += encodeWhole(path, text);
+    bytes += encodeWhole(path, text, std::ranges::count(bytes, '\n'));
     replaceFiles({{path, bytes}});
 }
 

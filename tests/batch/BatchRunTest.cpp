@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <filesystem>
 
 #include "app/settings/Sample.h"
 #include "tests/batch/BatchFixture.h"
@@ -62,6 +63,27 @@ TEST_F(BatchRun, AFailureIsToldOnceAndLeavesTheEarlierFiles) {
     EXPECT_FALSE(tryRun("WGS b 36 128 0\n"));
     EXPECT_THAT(host.takeMessages(), ElementsAre(HasSubstr("pelmik.det")));
     EXPECT_EQ(report(), before.first);
+}
+
+TEST_F(BatchRun, AReportThatIsRefusedItsPlaceLeavesTheDetailFileToo) {
+    if (!AsUser::isPossible())
+        GTEST_SKIP() << "needs root";
+    namespace fs = std::filesystem;
+    const std::string data = scratch.put("v1.0/job.dat", "WGS a 37 127 0");
+    fs::permissions(scratch.put("v1.0/job.out", "another user's"), fs::perms::all);
+    fs::permissions(scratch.path("v1.0"), fs::perms::all | fs::perms::sticky_bit);
+    const AsUser colleague(60002, scratch);
+
+    EXPECT_FALSE(runBatch(data, folder));
+    EXPECT_FALSE(scratch.has("pelmik.det"));
+    scratch.put("pelmik.det", "earlier");
+    EXPECT_FALSE(runBatch(data, folder));
+    EXPECT_EQ(scratch.bytes("pelmik.det") + ", " + scratch.bytes("v1.0/job.out"),
+              "earlier, another user's");
+    EXPECT_THAT(host.takeMessages(), ElementsAre(HasSubstr("job.out"), HasSubstr("job.out")));
+
+    EXPECT_TRUE(runBatch(scratch.put("v1.0/own.dat", "END"), folder));
+    EXPECT_EQ(std::distance(fs::directory_iterator(scratch.folder()), {}), 2) << "a stray copy";
 }
 
 TEST_F(BatchRun, AReportNeverReplacesItsDataFileOrTheResultLog) {

@@ -136,6 +136,15 @@ TEST_F(Distances, FindTheFirstPointOfANameInAnyCase) {
     EXPECT_THAT(linesWith("late      ", lines), SizeIs(1)) << "the tables are written once";
 }
 
+TEST_F(Distances, NeverTakeOneNameForAnother) {
+    run("TM ① 500000 200000\n   ② 500300 200400\nDIST ① ②");
+    EXPECT_THAT(report().back(), EndsWith("Distance =    500.0000"));
+
+    run("TM a 0 0\n   b\xFE 3 4\n   b\xFF 6 8\nDIST a b\xFF");
+    EXPECT_EQ(report().back(), "거리계산을 위한 점 b？이 없습니다.");
+    EXPECT_THAT(host.takeMessages(), ElementsAre(testing::HasSubstr("949")));
+}
+
 TEST_F(Distances, AcrossABeltBorderAreTakenOnTheFirstPointsGrid) {
     // 0.001° along the parallel of 37° N is 89.001 m on Bessel, and the grid adds 0.01 % there.
     run("INPUT deg\nUGS a 37 127.9995\n   b 37 128.0005\nDIST a b\n   b a");

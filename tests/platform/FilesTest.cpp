@@ -1,6 +1,7 @@
 #include <filesystem>
 
 #include <sys/stat.h>
+#include <unistd.h>
 #include <QTest>
 
 #include "platform/files/CodePage.h"
@@ -24,7 +25,8 @@ TEST(CodePage, ReadsWhatEditorsWrite) {
         {"\xEF\xBB\xBF"
          "é",
          "é"},
-        {"\xC3\xA9", "챕"}, // Valid UTF-8, but without a syllable.
+        {"\xC3\xA9", "챕"}, // Valid either way, and as UTF-8 without a syllable.
+        {"① 南山", "① 南山"},
         {"a\rb\r\nc\n\rd", "a\nb\nc\n\nd"},
         {"a\xB0 1\xB0\n2\xFF\xFF"
          "3\xB0",
@@ -54,7 +56,8 @@ TEST(CodePage, WritesEverySyllableAndOwnsUpToWhatItLacks) {
 TEST(TextFile, AFailedWriteIsToldAndLeavesTheOldFileWhole) {
     const Scratch scratch;
     const std::string path = scratch.put("a.dat", "old");
-    EXPECT_THAT([&] { writeTextFile(path, "café"); }, ThrowsMessage<FileError>(HasSubstr(path)));
+    EXPECT_THAT([&] { writeTextFile(path, "가\n\ncafé\né"); },
+                ThrowsMessage<FileError>(testing::AllOf(HasSubstr(path), HasSubstr("\n3번째 줄"))));
     for (const std::size_t size : {100u, 100000u}) { // Within Qt's buffer, and beyond it.
         const FullDisk fullDisk(10);
         EXPECT_THROW(writeTextFile(path, std::string(size, 'x')), FileError);
@@ -63,6 +66,39 @@ TEST(TextFile, AFailedWriteIsToldAndLeavesTheOldFileWhole) {
     EXPECT_THROW(replaceFiles({{path, "new"}, {scratch.path("no/folder"), "new"}}), FileError);
     EXPECT_EQ(scratch.bytes("a.dat"), "old");
     EXPECT_EQ(std::distance(fs::directory_iterator(scratch.folder()), {}), 1);
+}
+
+TEST(TextFile, ASaveReachesTheFileThatWasRead) {
+    const Scratch scratch;
+    scratch.put("site.dat", "unrelated");
+    fs::create_directories(scratch.path("disk/jobs/2024"));
+    fs::create_directory_symlink("disk/jobs/2024", scratch.path("job"));
+    fs::create_symlink("../site.dat", scratch.path("job/site.dat"));
+    for (const char* text : {"created", "replaced"}) {
+        writeTextFile(scratch.path("job/site.dat"), text);
+        EXPECT_EQ(scratch.bytes("disk/jobs/site.dat"), text);
+    }
+    EXPECT_EQ(scratch.bytes("site.dat"), "unrelated");
+    EXPECT_TRUE(fs::is_symlink(scratch.path("job/site.dat")));
+}
+
+TEST(TextFile, ASaveKeepsTheGroupAndWhereItMayTheOwner) {
+    if (!AsUser::isPossible())
+        GTEST_SKIP() << "needs root";
+    constexpr unsigned kOwner = 60001, kColleague = 60002;
+    const Scratch scratch;
+    const std::string path = scratch.put("a.dat", "old");
+    ASSERT_TRUE(chown(path.c_str(), kOwner, AsUser::kSurveyors) == 0 &&
+                chmod(path.c_str(), 0660) == 0);
+    const auto afterSave = [&path] {
+        writeTextFile(path, "new");
+        struct stat status {};
+        stat(path.c_str(), &status);
+        return std::tuple(status.st_uid, status.st_gid, status.st_mode & 0777);
+    };
+    EXPECT_EQ(afterSave(), std::tuple(kOwner, AsUser::kSurveyors, 0660u));
+    const AsUser colleague(kColleague, scratch);
+    EXPECT_EQ(afterSave(), std::tuple(kColleague, AsUser::kSurveyors, 0660u));
 }
 
 TEST(TextFile, APipeIsNeitherReadNorReplaced) {

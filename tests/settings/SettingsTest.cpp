@@ -2,6 +2,7 @@
 
 #include <cfloat>
 #include <filesystem>
+#include <optional>
 
 #include "tests/support/RecordingHost.h"
 #include "tests/support/Scratch.h"
@@ -148,6 +149,16 @@ TEST_F(SettingsFile, AFirstStartThatCannotWriteSaysSoOnceAndRuns) {
     const Settings settings(AppFolder{scratch.put("no folder", "")});
     EXPECT_THAT(host.takeMessages(), ElementsAre(HasSubstr("data/test.dat")));
     EXPECT_EQ(settings.Cfg.US0, 0.9996);
+}
+
+TEST_F(SettingsFile, AFirstStartInAnUnwritableFolderGivesTheTrueReason) {
+    const std::string locked = scratch.block("locked");
+    std::filesystem::permissions(locked, std::filesystem::perms{0555});
+    std::optional<AsUser> anybody; // Root may write anywhere.
+    if (AsUser::isPossible())
+        anybody.emplace(60002, scratch);
+    const Settings settings(AppFolder{locked});
+    EXPECT_THAT(host.takeMessages(), ElementsAre(HasSubstr("Permission denied")));
 }
 
 TEST_F(SettingsFile, ARecentFileInAMissingFolderIsToldOfAndStillListed) {

@@ -5,9 +5,11 @@
 #include <fstream>
 #include <sstream>
 
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <iconv.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace pelmik {
 namespace {
@@ -97,6 +99,20 @@ FullDisk::FullDisk(std::uint64_t bytes) : previousLimit_(exchangeFileSizeLimit(b
 
 FullDisk::~FullDisk() {
     exchangeFileSizeLimit(previousLimit_);
+}
+
+bool AsUser::isPossible() {
+    return geteuid() == 0;
+}
+
+AsUser::AsUser(unsigned user, const Scratch& scratch) {
+    fs::permissions(scratch.folder(), fs::perms::all);
+    EXPECT_TRUE(setgroups(1, &kSurveyors) == 0 && setresgid(user, user, 0) == 0 &&
+                setresuid(user, user, 0) == 0);
+}
+
+AsUser::~AsUser() {
+    EXPECT_TRUE(setresuid(0, 0, 0) == 0 && setresgid(0, 0, 0) == 0 && setgroups(0, nullptr) == 0);
 }
 
 std::string sourceFile(std::string_view name) {

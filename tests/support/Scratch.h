@@ -44,6 +44,19 @@ private:
     std::uint64_t previousLimit_;
 };
 
+/// While it lives, the process is `user`, with a group of that number and also in `kSurveyors`.
+/// Only root can do that.
+class AsUser {
+public:
+    static constexpr unsigned kSurveyors = 60100;
+
+    static bool isPossible();
+
+    /// Opens the scratch folder to everybody first.
+    AsUser(unsigned user, const Scratch& scratch);
+    ~AsUser();
+};
+
 /// The bytes of a file of the source tree.
 std::string sourceFile(std::string_view name);
 
