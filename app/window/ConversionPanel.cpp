@@ -90,7 +90,8 @@ PointOnBothDatums ConversionPanel::shiftDatum(const GeographicColumn& input,
             appendTextFile(writableReportFileOf(workspace_.dataFile(), folder), out.report.text());
         });
     reportingFailure([&] {
-        replaceFiles({{folder.detailFile(), encodeText(out.detail.text()).bytes}});
+        replaceFiles({{writableDetailFile(workspace_.dataFile(), folder),
+                       encodeText(out.detail.text()).bytes}});
     });
     return point;
 }
@@ -130,8 +131,10 @@ void ConversionPanel::cmdTM2UTM_Click() {
     if (!parameters_.checkUserEllipsoid() || !parameters_.checkUtmEllipsoid())
         return;
     const LatLon position = TransverseMercator(parameters_.tmSet()).TM2GP(tm_.point());
+    const PointWithHeights point = onUserDatum(position, v(tm_.height));
     parameters_.chooseUtmOrigin(position.lon);
-    utm_.show(TransverseMercator(parameters_.utmSet()).GP2TM(position), v(tm_.height));
+    utm_.show(TransverseMercator(parameters_.utmSet()).GP2TM(position), point.orthometric);
+    showHeights(point, ui_.txtGeoid, ui_.txtTH, 6);
 }
 
 void ConversionPanel::cmdUTM2TM_Click() {

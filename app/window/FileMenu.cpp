@@ -134,9 +134,8 @@ void FileMenu::cmdSaveAs_Click() {
         const bool replacesAnother = FileStatus(p) == FileState::Exists && !viewer_.holds(p);
         return replacesAnother ? judgeTarget(p, overwriteQuestion(p)) : Verdict::Take;
     });
-    if (!path)
+    if (!path || !viewer_.saveAs(*path))
         return;
-    viewer_.saveAs(*path);
     viewer_.OpenRichText(*path);
     if (upperCase(FileExt(*path)) == "DAT")
         AddRecentFile(*path);

@@ -1,22 +1,29 @@
 #pragma once
 
-#include <QEvent>
 #include <QWidget>
 
 namespace pelmik {
 
 /// The ground that the panels lie on. It is never smaller than those on show, so that in a small
-/// window its scroll area can still reach every control.
+/// window its scroll area can still reach every control. And it keeps the keyboard in the front
+/// panel: Qt alone lets a hidden or covered control take keys.
 class PanelStage : public QWidget {
 public:
     using QWidget::QWidget;
 
+    /// To be called once the panels have their controls.
+    void watchPanels();
+
 protected:
-    bool event(QEvent* event) override {
-        if (event->type() == QEvent::LayoutRequest)
-            setMinimumSize(childrenRect().right() + 1, childrenRect().bottom() + 1);
-        return QWidget::event(event);
-    }
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
+
+private:
+    /// The stage itself while no panel is on show.
+    QWidget* frontPanel();
+    bool keyboardIsInSight();
+    void giveKeyboardToFront();
 };
 
 } // namespace pelmik

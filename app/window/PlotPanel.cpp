@@ -58,9 +58,7 @@ PlotPanel::PlotPanel(const Ui::frmeFile& ui, Viewer& viewer, Workspace& workspac
 }
 
 void PlotPanel::showReport() {
-    viewer_.showFile(reportFileOf(workspace_.dataFile()));
-    ui_.cmdShow->setText("그림보기");
-    ui_.cmdShow->setEnabled(true);
+    viewer_.showReport(reportFileOf(workspace_.dataFile()));
 }
 
 void PlotPanel::print(Printer& printer) {

@@ -1,6 +1,6 @@
 #include "app/window/Viewer.h"
 
-#include <QInputMethod>
+#include <QTextBlock>
 
 #include "app/window/Handlers.h"
 #include "platform/desktop/Appearance.h"
@@ -30,11 +30,10 @@ Viewer::Viewer(QGroupBox& frame, const Ui::frmeFile& ui, Workspace& workspace)
 bool Viewer::confirmLeavingEdits(std::string_view warning) {
     if (!hasEdits())
         return true;
+    showText();
     const Answer answer = askYesNoCancel(concat("파일 ", fileName_, " 의 내용이 바뀌었습니다.",
                                                 CrLf, warning, "저장하시겠습니까 ? "));
-    if (answer == Answer::Yes)
-        save();
-    return answer != Answer::Cancel;
+    return answer == Answer::Yes ? save() : answer == Answer::No;
 }
 
 void Viewer::open(const std::string& file) {
@@ -43,32 +42,39 @@ void Viewer::open(const std::string& file) {
 }
 
 void Viewer::OpenRichText(const std::string& file) {
-    showFile(file);
-    ui_.cmdShow->setEnabled(false);
-}
-
-void Viewer::showFile(const std::string& file) {
     load(file);
-    ui_.pctPlot->hide();
-    ui_.frmePcfg->hide();
-    ui_.Richtxt->show();
-    frame_.show();
-    ui_.Richtxt->setFocus();
+    ui_.cmdShow->setEnabled(false);
+    showText();
 }
 
-void Viewer::save() {
-    // Without edits, the viewer's copy must not undo what was written to the file since.
-    if (!hasEdits() && FileStatus(fileName_) == FileState::Exists)
-        reload();
-    saveAs(fileName_);
+void Viewer::showReport(const std::string& file) {
+    load(file);
+    ui_.cmdShow->setEnabled(true);
+    showText();
 }
 
-void Viewer::saveAs(const std::string& file) {
+void Viewer::putAway() {
+    frame_.hide();
+    if (hasEdits())
+        ui_.Richtxt->setPlainText(storedText_);
+}
+
+bool Viewer::saveAs(const std::string& file) {
+    if (hasEdits()) // Should the save fail, they must be within reach.
+        showText();
+    if (holds(file) && hasChangedOnDisk()) {
+        showText();
+        if (!askToReplace(concat("편집창에 연 뒤에 파일 ", file, " 이 바뀌었습니다.", CrLf,
+                                 "저장하면 그 사이에 바뀐 내용을 잃습니다.", CrLf,
+                                 "덧 씌워서 저장하시겠습니까 ? ")))
+            return false;
+    }
     writeTextFile(file, text());
     fileName_ = file;
     storedText_ = typedText();
     if (isSameFile(file, workspace_.folder.CorFile()))
         workspace_.paramChanged = true;
+    return true;
 }
 
 bool Viewer::saveDataFile() {
@@ -77,7 +83,8 @@ bool Viewer::saveDataFile() {
                            " 이 편집창에 열려 있지 않아 저장하지 않았습니다."));
         return false;
     }
-    save();
+    if (!save())
+        return false;
     ui_.Richtxt->hide();
     return true;
 }
@@ -93,6 +100,17 @@ std::string Viewer::text() const {
 void Viewer::cmdClose_Click() {
     frame_.hide();
     hold("", ""); // The edits are dropped here, and no later command may save them.
+}
+
+void Viewer::showText() {
+    if (ui_.cmdShow->isEnabled())
+        ui_.cmdShow->setText("그림보기");
+    ui_.pctPlot->hide();
+    ui_.frmePcfg->hide();
+    ui_.Richtxt->show();
+    frame_.raise();
+    frame_.show();
+    ui_.Richtxt->setFocus();
 }
 
 void Viewer::load(const std::string& file) {
@@ -113,11 +131,19 @@ void Viewer::hold(const std::string& file, const std::string& text) {
     ui_.cmdSave->setEnabled(!isLocked);
 }
 
+bool Viewer::hasChangedOnDisk() const {
+    return FileStatus(fileName_) == FileState::Exists &&
+           withLineFeeds(QString::fromStdString(readTextFile(fileName_))) != storedText_;
+}
+
 /// Not toPlainText(), which would turn a no-break space into a blank unasked.
 QString Viewer::typedText() const {
-    // The syllable being typed belongs to the input method until it is committed.
-    QGuiApplication::inputMethod()->commit();
-    return withLineFeeds(ui_.Richtxt->document()->toRawText());
+    QString text = ui_.Richtxt->document()->toRawText();
+    // The syllable being typed is not in the document yet. Told to commit it, ibus delivers it
+    // twice, so it is read from where it is shown.
+    const QTextCursor cursor = ui_.Richtxt->textCursor();
+    text.insert(cursor.position(), cursor.block().layout()->preeditAreaText());
+    return withLineFeeds(text);
 }
 
 } // namespace pelmik

@@ -14,10 +14,10 @@ class Viewer {
 public:
     Viewer(QGroupBox& frame, const Ui::frmeFile& ui, Workspace& workspace);
 
-    /// The one guard before anything that takes the viewer's place. If there are edits, asks
-    /// whether to save them; false if the user calls the command off. After "No" they stay until
-    /// they really are replaced, so that a command which then fails has cost nothing. `warning` is
-    /// added to the question.
+    /// The one guard before anything that takes the viewer's place. If there are edits, shows
+    /// them and asks whether to save them; false if the user calls the command off. After "No" they
+    /// stay until they really are replaced, so that a command which then fails has cost nothing.
+    /// `warning` is added to the question.
     [[nodiscard]] bool confirmLeavingEdits(std::string_view warning = {});
 
     /// Shows `file`, with the guard.
@@ -26,16 +26,21 @@ public:
     /// Shows `file`. The caller has asked the guard.
     void OpenRichText(const std::string& file);
 
-    /// As OpenRichText, but leaves the switch to the plot as it is.
-    void showFile(const std::string& file);
+    /// As OpenRichText, and offers the switch to the plot.
+    void showReport(const std::string& file);
+
+    /// Hides the viewer and drops its edits. The caller has asked the guard.
+    void putAway();
 
     /// Reads the file again, without bringing the viewer into sight.
     void reload() { load(fileName_); }
 
-    void save();
-    void saveAs(const std::string& file);
+    /// Asks first if saving would undo what was written to the viewer's file since it was loaded;
+    /// false unless the user agrees.
+    [[nodiscard]] bool saveAs(const std::string& file);
+    [[nodiscard]] bool save() { return saveAs(fileName_); }
 
-    /// The File menu's save: saves and hides the text. False, after a message, unless the viewer
+    /// The File menu's save: saves and hides the text. Refused, with a message, unless the viewer
     /// holds the current data file.
     [[nodiscard]] bool saveDataFile();
 
@@ -45,9 +50,11 @@ public:
 
 private:
     void cmdClose_Click();
+    void showText();
     void load(const std::string& file);
     void hold(const std::string& file, const std::string& text);
     bool hasEdits() const { return typedText() != storedText_; }
+    bool hasChangedOnDisk() const;
     QString typedText() const;
 
     QGroupBox& frame_;

@@ -16,6 +16,7 @@ frmPelmik::Forms::Forms(QMainWindow& mainWindow) {
     one.setupUi(window.frmeOne);
     file.setupUi(window.frmeFile);
     printMode.setupUi(window.frmePrintMode);
+    window.stage->watchPanels();
 
     // Results are padded with blanks, and line up only in a fixed pitch.
     QFont digits = koreanFont("굴림체");
@@ -100,8 +101,10 @@ void frmPelmik::mnuBatchGo_Click() {
 }
 
 void frmPelmik::mnuOneOpen_Click() {
+    if (!viewer_.confirmLeavingEdits())
+        return;
+    viewer_.putAway();
     forms_.window.frmeOne->show();
-    forms_.window.frmeFile->hide();
 }
 
 void frmPelmik::mnuHelpFile_Click() {
@@ -132,7 +135,8 @@ void frmPelmik::cmdOneClose_Click() {
 }
 
 void frmPelmik::cmdSave_Click() {
-    viewer_.save();
+    if (!viewer_.save())
+        return;
     forms_.window.frmeFile->hide();
     printing_.restoreFrames();
 }

@@ -10,7 +10,10 @@
 namespace pelmik {
 namespace {
 
-int showBox(const Message& message, QMessageBox::StandardButtons buttons) {
+constexpr auto kYesNoCancel = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+
+int showBox(const Message& message, QMessageBox::StandardButtons buttons,
+            QMessageBox::StandardButton onEnter = QMessageBox::NoButton) {
     QMessageBox box(dialogParent());
     box.setWindowTitle(message.title.empty() ? QApplication::applicationName()
                                              : QString::fromStdString(message.title));
@@ -20,6 +23,7 @@ int showBox(const Message& message, QMessageBox::StandardButtons buttons) {
     box.setTextFormat(Qt::PlainText); // A path or a typed text is no markup.
     box.setText(QString::fromStdString(message.text));
     box.setStandardButtons(buttons);
+    box.setDefaultButton(onEnter);
     return box.exec();
 }
 
@@ -51,11 +55,15 @@ std::error_code DesktopHost::start(const std::string& commandLine) {
 }
 
 Answer askYesNoCancel(const std::string& question) {
-    const int button = showBox({question, Message::Icon::Warning},
-                               QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    const int button = showBox({question, Message::Icon::Warning}, kYesNoCancel);
     return button == QMessageBox::Yes  ? Answer::Yes
            : button == QMessageBox::No ? Answer::No
                                        : Answer::Cancel;
+}
+
+bool askToReplace(const std::string& question) {
+    return showBox({question, Message::Icon::Warning}, kYesNoCancel, QMessageBox::No) ==
+           QMessageBox::Yes;
 }
 
 bool askOkCancel(const std::string& question, Message::Icon icon) {

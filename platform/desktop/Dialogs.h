@@ -27,6 +27,9 @@ enum class Answer { Yes, No, Cancel };
 
 Answer askYesNoCancel(const std::string& question);
 
+/// True for Yes. A stray Enter means No.
+bool askToReplace(const std::string& question);
+
 /// True for OK.
 bool askOkCancel(const std::string& question, Message::Icon icon = Message::Icon::None);
 

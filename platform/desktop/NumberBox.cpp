@@ -8,25 +8,38 @@
 
 namespace pelmik {
 
+void NumberBox::enter() {
+    setFocus();
+    r(this);
+    justSelected_ = true;
+}
+
 bool NumberBox::event(QEvent* event) {
     switch (event->type()) {
     case QEvent::FocusIn: {
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        enteredByThisClick_ = reason == Qt::MouseFocusReason;
         // Coming back from a menu or another window, the user goes on with a half-typed number.
-        if (reason != Qt::PopupFocusReason && reason != Qt::MenuBarFocusReason &&
-            reason != Qt::ActiveWindowFocusReason)
+        if (selectsOnEntry_ && reason != Qt::PopupFocusReason && reason != Qt::MenuBarFocusReason &&
+            reason != Qt::ActiveWindowFocusReason) {
             r(this);
+            justSelected_ = reason == Qt::MouseFocusReason;
+        }
         break;
     }
+    case QEvent::MouseButtonDblClick:
+        // Qt selects a word, and to Qt the digits on either side of the point are two.
+        QLineEdit::event(event);
+        r(this);
+        justSelected_ = true;
+        return true;
     case QEvent::MouseButtonPress:
     case QEvent::MouseMove:
-        // The click that gave the focus would place the cursor and so undo the selection.
-        if (enteredByThisClick_)
+        // The click would place the cursor and so undo the selection.
+        if (justSelected_ && hasSelectedText())
             return true;
         break;
     case QEvent::MouseButtonRelease:
-        enteredByThisClick_ = false;
+        justSelected_ = false;
         break;
     default:
         break;

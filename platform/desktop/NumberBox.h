@@ -6,16 +6,23 @@
 
 namespace pelmik {
 
-/// A box that selects its whole text when it is entered, so that typing replaces the number.
+/// A box that selects its whole text when it is entered or double-clicked, so that typing replaces
+/// the number.
 class NumberBox : public QLineEdit {
 public:
     using QLineEdit::QLineEdit;
+
+    void setSelectsOnEntry(bool selects) { selectsOnEntry_ = selects; }
+
+    /// Takes the keyboard and selects the number. A first click on the box leaves it selected.
+    void enter();
 
 protected:
     bool event(QEvent* event) override;
 
 private:
-    bool enteredByThisClick_ = false;
+    bool selectsOnEntry_ = true;
+    bool justSelected_ = false; ///< Until the next click has ended.
 };
 
 /// Selects the box's whole text.

@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "tests/window/WindowFixture.h"
 
 namespace pelmik {
@@ -101,6 +103,11 @@ TEST_F(Panel, ShowsTheNewPointsHeightsFromTheFirstClick) {
     click("cmdGP2TM");
     click("cmdUTM2TM");
     EXPECT_EQ(text("txtGeoid") + text("txtTH"), "   -63.00000   -53.00000");
+
+    set({{"txtX", "500000"}, {"txtY", "200000"}, {"txtH", "813"}}); // The origin, at 38° N.
+    click("optNotAdd");
+    click("cmdTM2UTM");
+    EXPECT_EQ(text("txtGeoid") + text("txtTH"), "   -65.00000   748.00000");
 }
 
 TEST_F(Panel, AppendsChangedParametersToTheReportAndOtherwiseLeavesIt) {
@@ -160,6 +167,14 @@ TEST_F(Panel, StillConvertsWhenItsFilesCannotBeWritten) {
     click("cmdW2B");
     EXPECT_THAT(host.takeMessages(), ElementsAre(HasSubstr("test.out"), HasSubstr("pelmik.det")));
     EXPECT_EQ(text("txtBTH"), " -42.26477");
+}
+
+TEST_F(Panel, NeverLetsTheDetailFileReplaceTheDataFile) {
+    std::filesystem::create_symlink(scratch.put("data/test.dat", "mine"),
+                                    scratch.path("pelmik.det"));
+    click("cmdW2B");
+    EXPECT_THAT(host.takeMessages(), ElementsAre(HasSubstr("pelmik.det")));
+    EXPECT_EQ(scratch.bytes("data/test.dat"), "mine");
 }
 
 TEST_F(Panel, RefusesAnEllipsoidOfZero) {

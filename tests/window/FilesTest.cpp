@@ -125,8 +125,38 @@ TEST_F(FileCommands, SaveWritesOnlyTheDataFileOverTheDataFile) {
 TEST_F(FileCommands, AnUneditedCopyDoesNotUndoAnotherEditorsWork) {
     menu("mnuBatchEdit");
     scratch.put("data/test.dat", kEdited);
+    willAnswer(QMessageBox::No);
     fileMenu(kSave);
     EXPECT_EQ(stored(), kEdited);
+}
+
+TEST_F(FileCommands, NoSaveUndoesANewerFileUnasked) {
+    const auto afterTheGuard = [this] { willAnswer(QMessageBox::Yes); };
+    const auto underTheSameName = [this] { willChoose(current()); };
+    const struct {
+        const char* name;
+        std::function<void()> firstReply, command;
+    } ways[] = {
+        {"button", [] {}, [this] { click("cmdSave"); }},
+        {"menu", [] {}, [this] { fileMenu(kSave); }},
+        {"save as", underTheSameName, [this] { click("cmdSaveAs"); }},
+        {"guard", afterTheGuard, [this] { menu("mnuOneOpen"); }},
+        {"exit", afterTheGuard, [this] { window().close(); }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.name);
+        scratch.put("data/test.dat", kData);
+        editDataFile();
+        scratch.put("data/test.dat", "newer");
+        for (const auto answer : {QMessageBox::No, QMessageBox::Cancel, QMessageBox::Yes}) {
+            EXPECT_EQ(stored(), "newer");
+            ASSERT_TRUE(isOnShow("Richtxt"));
+            way.firstReply();
+            willAnswer(answer);
+            way.command();
+        }
+        EXPECT_EQ(stored(), kEdited);
+    }
 }
 
 TEST_F(FileCommands, SaveAsCopiesTheStoredFile) {
@@ -170,9 +200,8 @@ TEST_F(FileCommands, TheViewersSaveAsAsksBeforeReplacingAnotherFile) {
 
 TEST_F(FileCommands, CancelAtTheGuardEndsEveryCommandThatWouldLoseEdits) {
     editDataFile();
-    menu("mnuOneOpen"); // Hidden edits count too.
     for (const char* item : {"mnuBatchGo", "mnuBatchEdit", "mnuCorrEdit", "mnuCorrShow",
-                             "mnuPrintShow", "mnuHelpFile"}) {
+                             "mnuPrintShow", "mnuHelpFile", "mnuOneOpen"}) {
         willAnswer(QMessageBox::Cancel);
         menu(item);
     }
@@ -184,7 +213,52 @@ TEST_F(FileCommands, CancelAtTheGuardEndsEveryCommandThatWouldLoseEdits) {
     EXPECT_FALSE(window().close());
     EXPECT_THAT(viewerText(), StartsWith("* edit"));
     EXPECT_EQ(stored(), kData);
-    EXPECT_FALSE(scratch.has("data/test.out"));
+    EXPECT_FALSE(scratch.has("data/test.out") || isOnShow("frmeOne"));
+}
+
+TEST_F(FileCommands, ThePanelOpensOnlyWhenEditsAreSavedOrDropped) {
+    for (const auto& [answer, saved] :
+         {std::pair(QMessageBox::No, kData), {QMessageBox::Yes, kEdited}}) {
+        editDataFile();
+        willAnswer(answer);
+        menu("mnuOneOpen");
+        EXPECT_TRUE(isOnShow("frmeOne") && !isOnShow("frmeFile"));
+        type("37");
+        EXPECT_EQ(text("txtWdmsPhi"), "37");
+        fileMenu(kSave);
+        EXPECT_EQ(stored(), saved);
+    }
+}
+
+TEST_F(FileCommands, HiddenEditsComeIntoSightToBeAskedAboutOrSaved) {
+    menu("mnuBatchGo");
+    typeInViewer("\u00A0");
+    for (const char* hider : {"cmdShow", "cmdPrintMode"}) {
+        click(hider);
+        willReply([this](QDialog* question) {
+            EXPECT_TRUE(isOnShow("Richtxt"));
+            question->reject();
+        });
+        menu("mnuBatchEdit");
+        EXPECT_EQ(window().childAt(window().rect().center()),
+                  control<QPlainTextEdit>("Richtxt")->viewport())
+            << hider;
+    }
+    click("cmdShow");
+    click("cmdSave");
+    EXPECT_THAT(host.takeMessages(), ElementsAre(HasSubstr("1번째 줄")));
+    EXPECT_TRUE(isOnShow("Richtxt"));
+    EXPECT_EQ(control<QPushButton>("cmdShow")->text(), "그림보기");
+}
+
+TEST_F(FileCommands, TheSyllableBeingComposedIsSavedWithoutBeingCommitted) {
+    editDataFile();
+    typeInViewer("한");
+    QInputMethodEvent composing("글", {});
+    QApplication::sendEvent(control("Richtxt"), &composing);
+    willAnswer(QMessageBox::Yes);
+    EXPECT_TRUE(window().close());
+    EXPECT_EQ(stored(), cp949("* edit\r\n한글") + kData);
 }
 
 TEST_F(FileCommands, TheGuardSavesOnYesAndDropsOnNo) {

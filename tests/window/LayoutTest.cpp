@@ -60,6 +60,57 @@ TEST_F(Layout, EnteringABoxSelectsItsTextAndTabRunsDownTheColumn) {
     EXPECT_EQ(QApplication::focusWidget(), control("cmdW2B"));
 }
 
+TEST_F(Layout, ADoubleClickSelectsTheWholeNumber) {
+    menu("mnuOneOpen");
+    for (const char* box : {"txtWdmsPhi", "txtX", "txtdPhi"}) {
+        set({{box, "37.2949905610"}});
+        doubleClick(box);
+        type("36.1520");
+        EXPECT_EQ(text(box), "36.1520") << box;
+    }
+}
+
+TEST_F(Layout, TypingInTheListOfParameterSetsChoosesNone) {
+    menu("mnuOneOpen");
+    set({{"txtdX", "7"}});
+    for (const char* typed : {"서", "서도하(3Para)"}) {
+        control("cmb7Para")->setFocus();
+        press(Qt::Key_A, Qt::ControlModifier);
+        type(typed);
+        press(Qt::Key_Tab);
+        EXPECT_EQ(text("txtdX"), "7") << typed;
+    }
+}
+
+TEST_F(Layout, TheKeyboardGoesToWhatIsOnShow) {
+    scratch.put("data/test.dat", "END");
+    menu("mnuBatchEdit");
+    click("cmdPrintMode");
+    type("1");
+    press(Qt::Key_Escape);
+    type("2");
+    fileMenu(4); // Saves, and hides the text.
+    type("3");
+    EXPECT_EQ(viewerText(), "2END");
+
+    start();
+    menu("mnuBatchEdit");
+    click("cmdSave");
+    type("4");
+    menu("mnuOneOpen");
+    type("5");
+    EXPECT_EQ(viewerText() + " " + text("txtWdmsPhi"), "2END 5");
+
+    menu("mnuBatchEdit"); // The viewer covers the panel.
+    control("cmdClose")->setFocus();
+    press(Qt::Key_Tab);
+    type("6");
+    EXPECT_EQ(viewerText(), "62END");
+    click("cmdClose");
+    type("7");
+    EXPECT_EQ(text("txtWdmsPhi"), "7");
+}
+
 TEST_F(Layout, NeitherAnotherWindowNorTheWheelCostsATypedNumber) {
     menu("mnuOneOpen");
     control("txtdX")->setFocus();

@@ -45,6 +45,21 @@ void WindowFixture::typeInViewer(const std::string& text) const {
     control<QPlainTextEdit>("Richtxt")->insertPlainText(QString::fromStdString(text));
 }
 
+void WindowFixture::type(std::string_view keys) {
+    for (const QChar key : QString::fromUtf8(keys))
+        QTest::sendKeyEvent(QTest::Click, activeWindow(), Qt::Key_unknown, QString(key), {});
+}
+
+void WindowFixture::press(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    QTest::keyClick(activeWindow(), key, modifiers);
+}
+
+void WindowFixture::doubleClick(const char* box) {
+    const QPoint onSecondCharacter(12, control(box)->height() / 2);
+    QTest::mouseDClick(activeWindow(), Qt::LeftButton, {},
+                       control(box)->mapTo(&*window_, onSecondCharacter));
+}
+
 std::string WindowFixture::viewerText() const {
     return control<QPlainTextEdit>("Richtxt")->toPlainText().toStdString();
 }
@@ -72,6 +87,13 @@ void WindowFixture::willChoose(const std::string& path) {
 
 void WindowFixture::willCancel() {
     willReply([](QDialog* dialog) { dialog->reject(); });
+}
+
+/// There is no window manager to hand the keyboard back after a dialog.
+QWindow* WindowFixture::activeWindow() {
+    window_->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&*window_));
+    return window_->windowHandle();
 }
 
 void WindowFixture::replyToOpenDialog() {

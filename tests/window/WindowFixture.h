@@ -40,6 +40,12 @@ protected:
     void set(std::initializer_list<std::pair<const char*, const char*>> boxes) const;
     void typeInViewer(const std::string& text) const;
 
+    // These go through the window, as a real keyboard and mouse do, and reach whatever it chooses.
+    void type(std::string_view keys);
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
+    void doubleClick(const char* box);
+
+    bool isOnShow(const char* name) const { return control(name)->isVisible(); }
     std::string text(const char* box) const { return textOf(control<QLineEdit>(box)); }
     double number(const char* box) const { return control<QLineEdit>(box)->text().toDouble(); }
     bool isChosen(const char* option) const {
@@ -61,6 +67,7 @@ protected:
     std::vector<std::string> questions; ///< Those that were answered, in order.
 
 private:
+    QWindow* activeWindow();
     void replyToOpenDialog();
 
     ParallelPort port_{scratch.path("lp0")};
