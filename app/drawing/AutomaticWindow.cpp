@@ -52,6 +52,14 @@ Point plottedPosition(const PointRec& point, PlotKind kind) {
     return {point.tmY, point.tmX};
 }
 
+Square squareOf(const PlotWin& window, PlotKind kind) {
+    const auto meant = [kind](double stored) {
+        const double wholeSecond = std::round(stored * kSecondsPerDegree) / kSecondsPerDegree;
+        return kind != kPlotXY && toSingle(wholeSecond) == stored ? wholeSecond : stored;
+    };
+    return {meant(window.Xb), meant(window.Yb), meant(window.Span), meant(window.Inter)};
+}
+
 PlotWin automaticWindow(const PointTable& pts, PlotKind kind) {
     const bool inMetres = kind == kPlotXY;
     const double unit = inMetres ? 1 : kSecondsPerDegree;

@@ -4,7 +4,6 @@
 #include <cfloat>
 #include <cmath>
 
-#include "app/drawing/AutomaticWindow.h"
 #include "app/drawing/LineBreaks.h"
 #include "app/settings/CfgRec.h"
 #include "geodesy/Declare/Host.h"
@@ -19,22 +18,30 @@ constexpr double kSquareMillimetres = 137;
 constexpr double kFooterHeight = 10;
 constexpr int kMaxGridLines = 1000;
 
+void setWindow(clsplot1& pO, const Square& W) {
+    const double S = W.Span;
+    pO.pwindow(0, W.Yb - 0.05 * S, kSquareMillimetres, W.Yb + 1.05 * S, 0, W.Xb + 1.05 * S,
+               kSquareMillimetres, W.Xb - 0.05 * S, 0);
+}
+
+/// Where the footer's line of that number starts; the first is 0.
+Point footerStart(const Square& W, double line) {
+    return {W.Yb - 0.03 * W.Span, W.Xb - (0.2 + 0.04 * line) * W.Span};
+}
+
 std::string gridLabel(double value, PlotKind kind) {
     if (kind == kPlotXY)
         return FmtNum(value, 7, 0);
-    // The label drops the fraction of the seconds, and a window at single precision can lie a hair
-    // short of its whole second.
+    // The label drops the fraction of the seconds, and a line can lie a hair short of its whole
+    // second: by a single's rounding, if the window starts between two seconds.
     const double nudge = std::max(0.00001, std::abs(value) * FLT_EPSILON / 2);
     const double nudged = value < -nudge ? value - nudge : value + nudge;
     return FmtAngle(nudged, AngleForm::Hyphens).substr(4, 10);
 }
 
-void drawGrid(clsplot1& pO, const PlotWin& W, PlotKind kind, double h) {
-    const double Xb = W.Xb;
-    const double Yb = W.Yb;
-    const double S = W.Span;
-    const double I = W.Inter;
-    // Span and interval are singles: a whole number of intervals may fall short by their rounding.
+void drawGrid(clsplot1& pO, const Square& W, PlotKind kind, double h) {
+    const auto [Xb, Yb, S, I] = W;
+    // Span and interval were singles: a whole number of them may fall short by that rounding.
     const double lines = std::floor(S / I * (1 + 2 * FLT_EPSILON)) + 1;
     if (I <= 0 || lines > kMaxGridLines) {
         showMessage(concat("칸 간격이 0 이하이거나 격자선이 ", std::to_string(kMaxGridLines),
@@ -44,8 +51,8 @@ void drawGrid(clsplot1& pO, const PlotWin& W, PlotKind kind, double h) {
 
     // A label starts just outside the square, where it normally has a blank. The screen ends at the
     // square, and there 4162000 must not lose its first digit.
-    const auto outset = [&](const std::string& label) {
-        return (pO.pKind() == kOnScreen && !label.starts_with(' ') ? 0.05 : 0.06) * S;
+    const auto outset = [&pO, &W](const std::string& label) {
+        return (pO.pKind() == kOnScreen && !label.starts_with(' ') ? 0.05 : 0.06) * W.Span;
     };
     for (int k = 0; k < lines; ++k) {
         const double v = Xb + k * I;
@@ -68,7 +75,7 @@ void PointPlot::plot(clsplot1& pclass, int plotmode, Surface& pobj) const {
     if (plotmode == kOnScreen)
         pclass.pinitialize(0, 0, 1, 1, plotmode, pobj);
     else
-        pclass.pinitialize(15, 40, 1.3, 1.3, plotmode, pobj);
+        placeOnPaper(pclass, plotmode, pobj);
 
     if (PlotCfg.Kind == kPlotWGS)
         plotWGS(pclass, pobj);
@@ -78,16 +85,31 @@ void PointPlot::plot(clsplot1& pclass, int plotmode, Surface& pobj) const {
         plotXY(pclass, pobj);
 }
 
+void PointPlot::placeOnPaper(clsplot1& pO, int plotmode, Surface& pobj) const {
+    const auto fitsAt = [&](double size) {
+        pO.pinitialize(15 * size, 40 * size, 1.3 * size, 1.3 * size, plotmode, pobj);
+        const Square W{0, 0, 1, 1};
+        setWindow(pO, W);
+        const auto lines = static_cast<double>(footerLines(pO, pobj, W).size());
+        const double halfALineBelow = footerStart(W, lines - 0.5).y;
+        return pO.cx(1.05) <= pobj.extent().x && pO.cy(halfALineBelow) <= pobj.extent().y;
+    };
+    // A reduced plot keeps the room that A4 has beside the square, for the easternmost names.
+    const double widthInA4s = pobj.extent().x / (210 * kTwipsPerMillimetre);
+    constexpr double kSmallest = 0.1;
+    for (double size = 1; !fitsAt(size) && size > kSmallest;)
+        size = std::min(0.98 * size, widthInA4s);
+}
+
 void PointPlot::draw(clsplot1& pO, Surface& pobj, PlotKind kind) const {
     pO.Clear();
     if (PlotCfg.Manual == 0 && pts.empty())
         return;
 
-    const PlotWin& W = PlotCfg.window(kind);
+    const Square W = squareOf(PlotCfg.window(kind), kind);
     const double S = W.Span;
     const double h = PlotCfg.TextSize;
-    pO.pwindow(0, W.Yb - 0.05 * S, kSquareMillimetres, W.Yb + 1.05 * S, 0, W.Xb + 1.05 * S,
-               kSquareMillimetres, W.Xb - 0.05 * S, 0);
+    setWindow(pO, W);
     drawGrid(pO, W, kind, h);
 
     for (const PointRec& point : pts) {
@@ -96,21 +118,23 @@ void PointPlot::draw(clsplot1& pO, Surface& pobj, PlotKind kind) const {
         pO.ticmark(u, v, h / 1.5, 3, 1);
         pO.ptext(point.ptName, u - 0.03 * S, v + 0.02 * S, h);
     }
-    drawFooter(pO, pobj, W);
+    double number = 0;
+    for (const std::string& line : footerLines(pO, pobj, W)) {
+        const auto [u, v] = footerStart(W, number++);
+        pO.ptext(line, u, v, kFooterHeight);
+    }
     pO.EndPlot();
 }
 
-void PointPlot::drawFooter(clsplot1& pO, Surface& pobj, const PlotWin& W) const {
-    const double left = W.Yb - 0.03 * W.Span;
-    double below = 0.2;
-    const auto write = [&](std::string_view line) {
-        pO.ptext(line, left, W.Xb - below * W.Span, kFooterHeight);
-        below += 0.04;
-    };
-    write(concat("Pelmik ", kVersion, "    by ", kMaker));
+std::vector<std::string> PointPlot::footerLines(clsplot1& pO, Surface& pobj,
+                                                const Square& W) const {
+    std::vector lines{concat("Pelmik ", kVersion, "    by ", kMaker)};
     const std::string source =
         concat("Data File = ", dataFile, time.toString("  MM-dd-yyyy  HH:mm:ss").toStdString());
-    std::ranges::for_each(brokenAtEdge(source, pO.cx(left), pobj), write);
+    pO.ptheight(kFooterHeight);
+    for (const std::string_view part : brokenAtEdge(source, pO.cx(footerStart(W, 0).x), pobj))
+        lines.emplace_back(part);
+    return lines;
 }
 
 } // namespace pelmik

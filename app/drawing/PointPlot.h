@@ -1,10 +1,12 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include <QDateTime>
 
 #include "app/batch/PointTable.h"
+#include "app/drawing/AutomaticWindow.h"
 #include "app/settings/PlotSettings.h"
 #include "plotter/clsplot1.h"
 
@@ -19,14 +21,16 @@ struct PointPlot {
 
     /// Draws the kind and window of PlotCfg as they stand. `plotmode` is kOnScreen or kOnPrinter;
     /// on paper the plot is enlarged 1.3 times, and the footer below the square comes into view.
+    /// Where the two do not fit the printable area, all is reduced until they do.
     void plot(clsplot1& pclass, int plotmode, Surface& pobj) const;
 
 private:
     void plotWGS(clsplot1& pO, Surface& pobj) const { draw(pO, pobj, kPlotWGS); }
     void plotUGS(clsplot1& pO, Surface& pobj) const { draw(pO, pobj, kPlotUGS); }
     void plotXY(clsplot1& pO, Surface& pobj) const { draw(pO, pobj, kPlotXY); }
+    void placeOnPaper(clsplot1& pO, int plotmode, Surface& pobj) const;
     void draw(clsplot1& pO, Surface& pobj, PlotKind kind) const;
-    void drawFooter(clsplot1& pO, Surface& pobj, const PlotWin& W) const;
+    std::vector<std::string> footerLines(clsplot1& pO, Surface& pobj, const Square& W) const;
 };
 
 } // namespace pelmik

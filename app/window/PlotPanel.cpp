@@ -68,8 +68,8 @@ void PlotPanel::print(Printer& printer) {
     });
 }
 
-bool PlotPanel::SavePcfgFile() {
-    const std::optional<PlotCfgRec> typed = readPanel();
+bool PlotPanel::SavePcfgFile(UntouchedBox untouched) {
+    const std::optional<PlotCfgRec> typed = readPanel(untouched);
     if (typed) {
         PlotCfg = *typed;
         workspace_.plotSettings.write();
@@ -132,14 +132,14 @@ void PlotPanel::showWindow(PlotKind kind, int degreeDigits) {
         setText(box, boxText(PlotCfg.window(kind).*field, kind, degreeDigits));
 }
 
-std::optional<PlotCfgRec> PlotPanel::readPanel() const {
+std::optional<PlotCfgRec> PlotPanel::readPanel(UntouchedBox untouched) const {
     PlotCfgRec rec = PlotCfg;
     const auto kind = static_cast<PlotKind>(kinds_.checkedId());
     rec.Kind = kind;
     rec.Manual = ui_.optAuto->isChecked() ? 0 : 1;
     for (const auto& [box, field] : windowBoxes(ui_)) {
-        // An untouched box shows its value rounded, and must not put 0 in place of 0.5 m.
-        if (textOf(box) == boxText(rec.window(kind).*field, kind, kStoredDegreeDigits))
+        if (untouched == UntouchedBox::KeepsStoredValue &&
+            textOf(box) == boxText(rec.window(kind).*field, kind, kStoredDegreeDigits))
             continue;
         const std::optional<double> number = numberIn(box);
         if (!number)

@@ -13,6 +13,9 @@ namespace pelmik {
 /// The plot view of frmeFile with its settings, and the switch between it and the report.
 class PlotPanel {
 public:
+    /// A box shows its value rounded to the metre or the second.
+    enum class UntouchedBox { CountsAsShown, KeepsStoredValue };
+
     PlotPanel(const Ui::frmeFile& ui, Viewer& viewer, Workspace& workspace);
 
     bool isShowing() const { return !ui_.pctPlot->isHidden(); }
@@ -24,7 +27,7 @@ public:
 
     /// Takes the panel into PlotCfg and plot.cfg. False, with both unchanged, if a box holds no
     /// finite number.
-    bool SavePcfgFile();
+    bool SavePcfgFile(UntouchedBox untouched = UntouchedBox::CountsAsShown);
 
 private:
     void RestorePcfgFile();
@@ -35,7 +38,7 @@ private:
     void plot(clsplot1& pclass, int plotmode, Surface& pobj);
     void fitWindowToPoints();
     void showWindow(PlotKind kind, int degreeDigits);
-    std::optional<PlotCfgRec> readPanel() const;
+    std::optional<PlotCfgRec> readPanel(UntouchedBox untouched) const;
 
     const Ui::frmeFile& ui_;
     Viewer& viewer_;

@@ -70,7 +70,7 @@ void frmPelmik::Form_Load() {
 
 void frmPelmik::Form_Unload() {
     saveSettings();
-    plot_.SavePcfgFile();
+    plot_.SavePcfgFile(PlotPanel::UntouchedBox::KeepsStoredValue);
 }
 
 void frmPelmik::saveSettings() {

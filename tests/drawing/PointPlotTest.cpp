@@ -9,6 +9,7 @@
 namespace pelmik {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -59,9 +60,8 @@ TEST(AutomaticWindow, HoldsEveryPointOfAnySurvey) {
             p = {corner.X + size * unit(random), corner.Y + size * unit(random)};
         const PointTable pts = survey(positions);
         for (const PlotKind kind : {kPlotUGS, kPlotXY}) {
-            const PlotWin W = automaticWindow(pts, kind);
-            const double reach =
-                W.Span / 2.0 + (kind == kPlotXY ? 0 : 1e-5); // Degrees are rounded.
+            const Square W = squareOf(automaticWindow(pts, kind), kind);
+            const double reach = W.Span / 2.0 + 1e-12;
             for (const PointRec& point : pts) {
                 const auto [u, v] = plottedPosition(point, kind);
                 ASSERT_LE(std::abs(u - W.Yb - W.Span / 2.0), reach);
@@ -75,6 +75,7 @@ class Plot : public testing::Test {
 protected:
     void draw(PlotKind kind, PlotWin window, int plotmode = kOnScreen) {
         surface = {};
+        surface.paper = paper;
         cfg.Kind = kind;
         cfg.window(kind) = window;
         PointPlot{cfg, pts, dataFile, QDateTime({2004, 6, 7}, {13, 5, 9})}.plot(plotter, plotmode,
@@ -90,6 +91,7 @@ protected:
 
     RecordingHost host;
     RecordingSurface surface;
+    Point paper{210, 297};
     clsplot1 plotter;
     PlotCfgRec cfg;
     std::string dataFile = "/a.dat";
@@ -110,6 +112,83 @@ TEST_F(Plot, HasNorthUpALabelledGridAndAFooter) {
     EXPECT_EQ(surface.texts[2].degrees, 90);
     EXPECT_DOUBLE_EQ(surface.texts[6].font.size, 13);
     EXPECT_EQ(surface.pageControl, "end end ");
+}
+
+TEST_F(Plot, ShowsAPointOnTheLinesThatBearItsCoordinates) {
+    const auto deg = [](double d, double m, double s) { return d + m / 60 + s / 3600; };
+    const auto single = [&deg](double d, double m, double s) {
+        return static_cast<float>(deg(d, m, s));
+    };
+    pts = {{.ptName = "P1",
+            .wPhi = deg(35, 10, 21),
+            .wLam = deg(129, 3, 25),
+            .bPhi = deg(35, 10, 10),
+            .bLam = deg(129, 3, 33),
+            .tmX = 186005,
+            .tmY = 205010,
+            .tmSet = {}}};
+    // Each square has three intervals. The point lies one north and two east of its corner.
+    const struct {
+        PlotKind kind;
+        PlotWin window;
+        std::string north, east;
+    } cases[] = {
+        {kPlotWGS,
+         {single(35, 10, 20), single(129, 3, 23), single(0, 0, 3), single(0, 0, 1)},
+         "  35-10-21",
+         " 129-03-25"},
+        {kPlotUGS,
+         {single(35, 10, 8), single(129, 3, 29), single(0, 0, 6), single(0, 0, 2)},
+         "  35-10-10",
+         " 129-03-33"},
+        {kPlotXY, {186000, 205000, 15, 5}, " 186005", " 205010"},
+    };
+    const double side = 137 / 1.1; // Millimetres, within margins of a twentieth.
+    const double x = (0.05 + 2 / 3.0) * side, y = (1.05 - 1 / 3.0) * side;
+    const auto at = [](const std::string& text, double left, double top) {
+        return testing::Truly([=](const RecordingSurface::Text& drawn) {
+            return drawn.s == text &&
+                   std::hypot(drawn.corner.x - left, drawn.corner.y - top) < 1e-3;
+        });
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.north);
+        draw(c.kind, c.window);
+        ASSERT_THAT(surface.circles, SizeIs(1));
+        EXPECT_NEAR(surface.circles[0].centre.x, x, 1e-3);
+        EXPECT_NEAR(surface.circles[0].centre.y, y, 1e-3);
+        EXPECT_THAT(surface.strokes, SizeIs(4 + 4 + 2)); // The mark is a plus.
+        EXPECT_THAT(surface.strokes, Contains(Stroke{0.02 * side, y, 1.08 * side, y}));
+        EXPECT_THAT(surface.strokes, Contains(Stroke{x, 1.08 * side, x, 0.02 * side}));
+        // The cell of an upright text begins 4 mm above its line.
+        EXPECT_THAT(surface.texts, Contains(at(c.north, -0.01 * side, y - 0.005 * side - 4)));
+        EXPECT_THAT(surface.texts, Contains(at(c.east, x - 0.03 * side, 1.11 * side)));
+        EXPECT_THAT(surface.texts, Contains(at("P1", x - 0.03 * side, y - 0.02 * side - 4)));
+    }
+}
+
+TEST_F(Plot, IsReducedOnlyUntilSquareAndFooterFitThePaper) {
+    const struct {
+        Point paper;
+        std::size_t pathLength;
+        double leastSide;
+    } cases[] = {
+        {{197.3, 271.6}, 10, 1.3 * 137 / 1.1 - 1e-3}, // What a printer leaves of A4: not reduced.
+        {{297, 210}, 10, 130},
+        {{148, 210}, 10, 110},
+        {{297, 210}, 400, 110},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.paper.x);
+        paper = c.paper;
+        dataFile = std::string(c.pathLength, 'x');
+        draw(kPlotXY, {1000, 2000, 100, 100}, kOnPrinter);
+        const Stroke& south = surface.strokes.at(0);
+        EXPECT_GE(south.y1 - surface.strokes.at(1).y1, c.leastSide);
+        EXPECT_LT(south.x2, paper.x);
+        EXPECT_THAT(surface.texts.back().s, testing::EndsWith("13:05:09"));
+        EXPECT_LT(surface.texts.back().corner.y + 5, paper.y);
+    }
 }
 
 TEST_F(Plot, ALongPathDoesNotPushTheTimeOffThePaper) {

@@ -75,6 +75,17 @@ TEST_F(PlotView, KeepsAManualWindowToTheLastBit) {
     EXPECT_TRUE(isChosen("optUGS") && isChosen("optManual"));
 }
 
+TEST_F(PlotView, ApplyTakesTheBoxesAsShownAndExitKeepsWhatIsStored) {
+    scratch.put("plot.cfg", "3 1 8  0 0 0 0  0 0 0 0  1000 2000 10 2.5");
+    start();
+    exitAndRestart();
+    EXPECT_EQ(PlotCfg().WinXY.Inter, 2.5);
+    showPlot();
+    EXPECT_EQ(number("txtInter"), 2);
+    click("cmdPlot");
+    EXPECT_EQ(PlotCfg().WinXY.Inter, 2);
+}
+
 TEST_F(PlotView, ABoxWithoutANumberChangesNothing) {
     showPlot();
     click("optManual");
