@@ -11,13 +11,15 @@
 #include "geodesy/genSub/Text.h"
 #include "platform/desktop/Dialogs.h"
 #include "platform/desktop/NumberBox.h"
+#include "platform/files/CodePage.h"
 #include "platform/files/TextFile.h"
 
 namespace pelmik {
 
 PrintPanel::PrintPanel(const Ui::frmPelmik& window, const Ui::frmePrintMode& ui,
-                       const AppFolder& folder, Printer& printer, ParallelPort& port)
-    : window_(window), ui_(ui), folder_(folder), printer_(printer), port_(port) {
+                       const Viewer& viewer, const AppFolder& folder, Printer& printer,
+                       ParallelPort& port)
+    : window_(window), ui_(ui), viewer_(viewer), folder_(folder), printer_(printer), port_(port) {
     ui.Option1->setChecked(true);
     onClick(ui.cmdModeSave, [this] { cmdModeSave_Click(); });
     onClick(ui.cmdModeCancel, [this] { cmdModeCancel_Click(); });
@@ -45,12 +47,22 @@ void PrintPanel::mnuPrintMode_Click() {
 void PrintPanel::restoreFrames() const {
     if (oneVisible)
         window_.frmeOne->show();
-    if (fileVisible)
+    if (fileVisible && !viewer_.fileName().empty()) // It may have been closed since.
         window_.frmeFile->show();
 }
 
 void PrintPanel::printText(const std::string& text) {
-    writeTextFile("pelmik.tmp", text);
+    const EncodedText copy = encodeText(text);
+    replaceFiles({{"pelmik.tmp", copy.bytes}});
+    if (!ui_.optFast->isChecked()) {
+        printer_.print([&](Surface& paper) { printPages(text, chosenFont(), paper); });
+        return;
+    }
+    if (!copy.firstLost.empty()) {
+        showMessage(concat("빠른 인쇄에서는 코드 페이지 949에 없는 글자를 ？로 인쇄합니다.", CrLf,
+                           std::to_string(copy.lineOfFirstLost), "번째 줄: '", copy.firstLost,
+                           "'"));
+    }
     printFile("pelmik.tmp");
 }
 
@@ -58,7 +70,7 @@ void PrintPanel::cmdModeSave_Click() {
     if (ui_.optFast->isChecked()) {
         const std::optional<double> margin = strictNumber(textOf(ui_.txtLmr));
         if (!margin || std::nearbyint(*margin) != toInt16(*margin)) {
-            showMessage("왼쪽 마진은 32767 이하의 숫자로 입력하십시오");
+            showMessage("왼쪽 마진은 -32768부터 32767까지의 숫자로 입력하십시오");
             return;
         }
         leftMargin = toInt16(*margin);
@@ -80,13 +92,6 @@ void PrintPanel::printFile(const std::string& file) {
         return;
     }
     const Hourglass hourglass;
-    if (ui_.optFast->isChecked())
-        printFast(file, text);
-    else
-        printer_.print([&](Surface& paper) { printPages(text, chosenFont(), paper); });
-}
-
-void PrintPanel::printFast(const std::string& file, const std::string& text) {
     const std::string name = leftMargin > 0 ? "temp" : file;
     if (leftMargin > 0)
         writeTextFile(name, withLeftMargin(text, leftMargin));

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/settings/AppFolder.h"
+#include "app/window/Viewer.h"
 #include "platform/desktop/Printer.h"
 #include "platform/files/ParallelPort.h"
 #include "ui_frmPelmik.h"
@@ -14,8 +15,8 @@ namespace pelmik {
 /// settings: only the margin waits for the OK button, and nothing is stored.
 class PrintPanel {
 public:
-    PrintPanel(const Ui::frmPelmik& window, const Ui::frmePrintMode& ui, const AppFolder& folder,
-               Printer& printer, ParallelPort& port);
+    PrintPanel(const Ui::frmPelmik& window, const Ui::frmePrintMode& ui, const Viewer& viewer,
+               const AppFolder& folder, Printer& printer, ParallelPort& port);
 
     void mnuPrintMode_Click();
 
@@ -28,12 +29,14 @@ public:
 private:
     void cmdModeSave_Click();
     void cmdModeCancel_Click();
+
+    /// Fast printing. The driver needs no file: it prints the text as shown, in any script.
     void printFile(const std::string& file);
-    void printFast(const std::string& file, const std::string& text);
     Font chosenFont() const;
 
     const Ui::frmPelmik& window_;
     const Ui::frmePrintMode& ui_;
+    const Viewer& viewer_;
     const AppFolder& folder_;
     Printer& printer_;
     ParallelPort& port_;

@@ -30,7 +30,7 @@ frmPelmik::Forms::Forms(QMainWindow& mainWindow) {
 frmPelmik::frmPelmik(Workspace& workspace, Printer& printer, ParallelPort& port)
     : workspace_(workspace),
       printer_(printer),
-      printing_(forms_.window, forms_.printMode, workspace.folder, printer, port) {
+      printing_(forms_.window, forms_.printMode, viewer_, workspace.folder, printer, port) {
     const Ui::frmPelmik& menus = forms_.window;
     onClick(menus.mnuCorrEdit, [this] { viewer_.open(workspace_.folder.CorFile()); });
     onClick(menus.mnuCorrShow, [this] { viewer_.open(workspace_.folder.detailFile()); });

@@ -3,9 +3,17 @@
 #include <stdexcept>
 #include <utility>
 
+#include <QDialogButtonBox>
+#include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 
+#ifdef PELMIK_WITH_CUPS
+#include <cups/cups.h>
+#endif
+
+#include "geodesy/genSub/Text.h"
 #include "platform/desktop/Dialogs.h"
 #include "platform/desktop/PainterSurface.h"
 #include "platform/files/Files.h"
@@ -17,11 +25,54 @@ std::unique_ptr<QPrinter> defaultPrinter() {
     return std::make_unique<QPrinter>(QPrinter::HighResolution);
 }
 
+// Qt's own dialog has no options for the next two things, so they go by the names of its controls.
+
+/// The choice serves every later job, and a choice of pages would silently cut them all. Qt shows
+/// these controls for a CUPS queue whatever it is told, so they move to a parent that is hidden.
+void offerNoChoiceOfPages(QPrintDialog& dialog) {
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    if (auto* pages = dialog.findChild<QWidget*>("gbPrintRange")) {
+        pages->setParent(new QWidget(&dialog));
+        pages->parentWidget()->hide();
+    }
+}
+
+/// Each print asks before it replaces a file. The dialog's question would be a second one, and for
+/// a bare name it is about the current folder, while the file is written in the home folder.
+void askNothingAboutReplacing(QPrintDialog& dialog) {
+    auto* file = dialog.findChild<QLineEdit*>("filename");
+    auto* buttons = dialog.findChild<QDialogButtonBox*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!file || !buttons)
+        return;
+    // `clicked` comes before `accepted`, on which the dialog would check the file.
+    QObject::connect(buttons, &QDialogButtonBox::clicked, [=, &dialog](QAbstractButton* button) {
+        if (button == buttons->button(QDialogButtonBox::Ok) && file->isEnabled() &&
+            FileStatus(file->text().toStdString()) == FileState::Exists) {
+            buttons->disconnect(&dialog);
+            dialog.accept();
+        }
+    });
+}
+
 bool acceptsInDialog(QPrinter& device) {
     QPrintDialog dialog(&device, dialogParent());
-    // The choice serves every later job, and a page range would silently cut them all.
-    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    offerNoChoiceOfPages(dialog);
+    askNothingAboutReplacing(dialog);
     return dialog.exec() == QDialog::Accepted;
+}
+
+/// What to tell the user if the print system refused the job just handed to it; else empty. Qt
+/// drops the answer of CUPS, but the library keeps it until the next request.
+std::string refusalOfLastJob() {
+#ifdef PELMIK_WITH_CUPS
+    if (cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE) {
+        const char* reason = cupsLastErrorString();
+        return concat(CrLf,
+                      "인쇄 시스템이 작업을 받지 않았습니다. 프린터와 인쇄 서버를 확인하십시오.",
+                      CrLf, reason ? reason : "");
+    }
+#endif
+    return {};
 }
 
 /// The Surface of one job. Paper is asked for only when something is drawn on it.
@@ -62,8 +113,12 @@ public:
 
     void deliver() {
         pagesToTurn_ = 0;
-        if (painter_.isActive())
-            check(painter_.end() && device_.printerState() != QPrinter::Error && !isFileCutShort());
+        if (!painter_.isActive())
+            return;
+        check(painter_.end());
+        const std::string refusal = isFile() ? "" : refusalOfLastJob();
+        check(refusal.empty(), refusal);
+        check(device_.printerState() != QPrinter::Error && !isFileCutShort());
     }
 
 private:
@@ -87,10 +142,11 @@ private:
         return isFile() ? inches : inches.marginsRemoved(layout.minimumMargins());
     }
 
-    void check(bool succeeded) const {
+    void check(bool succeeded, std::string_view explanation = {}) const {
         if (!succeeded) {
             const QString name = isFile() ? device_.outputFileName() : device_.printerName();
-            throw std::runtime_error(name.toStdString() + " 에 인쇄할 수 없습니다.");
+            throw std::runtime_error(
+                concat(name.toStdString(), " 에 인쇄할 수 없습니다.", explanation));
         }
     }
 
@@ -142,6 +198,13 @@ void Printer::print(const std::function<void(Surface&)>& draw) {
         throw std::runtime_error(
             "프린터가 없습니다. 옵션 메뉴의 Printer설정에서 프린터나 PDF 파일을 고르십시오.");
 
+    const std::string file = device.outputFileName().toStdString();
+    if (FileStatus(file) == FileState::Exists &&
+        !askToReplace(
+            concat("파일 ", file, " 이 있습니다.", CrLf, "덧 씌워서 인쇄하시겠습니까 ? ")))
+        return;
+
+    const Hourglass hourglass;
     Paper paper(device);
     draw(paper);
     paper.deliver();

@@ -22,8 +22,9 @@ public:
     void use(std::unique_ptr<QPrinter> device);
 
     /// Lets `draw` fill the pages of one job, in true millimetres from the corner of the printable
-    /// area, with pixels of 1/300 inch. If nothing is drawn, nothing is printed. Throws
-    /// std::runtime_error, fit to show to the user, if there is no printer or it cannot be reached.
+    /// area, with pixels of 1/300 inch. If nothing is drawn, nothing is printed, and a PDF file is
+    /// replaced only if the user agrees. Throws std::runtime_error, fit to show to the user, if
+    /// there is no printer or it does not take the job.
     void print(const std::function<void(Surface&)>& draw);
 
 private:

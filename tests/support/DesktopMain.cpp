@@ -5,8 +5,10 @@
 #include "platform/desktop/Appearance.h"
 
 int main(int argc, char* argv[]) {
-    // Qt's file dialog keeps a history, which must not be the developer's own.
+    // Qt's file dialog keeps a history, and its print dialog writes in the home folder. Neither may
+    // be the developer's own.
     const QTemporaryDir home;
+    qputenv("HOME", home.path().toLocal8Bit());
     qputenv("XDG_CONFIG_HOME", home.path().toLocal8Bit());
     qputenv("XDG_RUNTIME_DIR", home.path().toLocal8Bit());
     qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -1,7 +1,9 @@
 #include <sys/stat.h>
+#include <QDialogButtonBox>
 #include <QPrinterInfo>
 
 #include "tests/support/Pdf.h"
+#include "tests/support/PrintServer.h"
 #include "tests/window/WindowFixture.h"
 
 namespace pelmik {
@@ -21,9 +23,40 @@ protected:
     }
 
     std::vector<PdfPage> printToPdf() {
+        QFile::remove(QString::fromStdString(scratch.path("print.pdf")));
         printer.use(pdfPrinter(scratch.path("print.pdf")));
         click("cmdPrint");
         return readPdf(scratch.path("print.pdf"));
+    }
+
+    /// Lets `fillIn` work the real print dialog, and presses `button`.
+    void inPrintDialog(const std::function<void(QDialog*)>& fillIn,
+                       QDialogButtonBox::StandardButton button = QDialogButtonBox::Ok) {
+        willReply([=](QDialog* dialog) {
+            fillIn(dialog);
+            QTimer::singleShot(0, dialog, [dialog] {
+                if (auto* question = dialog->findChild<QMessageBox*>()) {
+                    ADD_FAILURE() << question->text().toStdString();
+                    question->reject();
+                }
+            });
+            dialog->findChild<QDialogButtonBox*>()->button(button)->click();
+        });
+        menu("mnuPrinterSelect");
+    }
+
+    void chooseFile(const std::string& name,
+                    QDialogButtonBox::StandardButton button = QDialogButtonBox::Ok) {
+        const auto fillIn = [&name](QDialog* dialog) {
+            auto* printers = dialog->findChild<QComboBox*>("printers");
+            printers->setCurrentIndex(printers->count() - 1); // The last one is the PDF file.
+            dialog->findChild<QLineEdit*>("filename")->setText(QString::fromStdString(name));
+        };
+        inPrintDialog(fillIn, button);
+    }
+
+    static void chooseOffice(QDialog* dialog) {
+        dialog->findChild<QComboBox*>("printers")->setCurrentText("Office");
     }
 
     void chooseFastPrinting(const char* margin, const char* button = "cmdModeSave") {
@@ -79,21 +112,83 @@ TEST_F(Printing, PrintsWhatTheViewerShows) {
 }
 
 TEST_F(Printing, ThePrinterChosenInTheDialogServesUntilAnotherIsChosen) {
-    const auto chooseFile = [this](const char* name, bool confirm) {
-        willReply([=, this](QDialog* dialog) {
-            auto* printers = dialog->findChild<QComboBox*>("printers");
-            printers->setCurrentIndex(printers->count() - 1); // The last one is the PDF file.
-            dialog->findChild<QLineEdit*>("filename")
-                ->setText(QString::fromStdString(scratch.path(name)));
-            confirm ? dialog->accept() : dialog->reject();
-        });
-        menu("mnuPrinterSelect");
-    };
     showText("text");
-    chooseFile("chosen.pdf", true);
-    chooseFile("cancelled.pdf", false);
+    chooseFile(scratch.path("chosen.pdf"));
+    chooseFile(scratch.path("cancelled.pdf"), QDialogButtonBox::Cancel);
     click("cmdPrint");
     EXPECT_THAT(readPdf(scratch.path("chosen.pdf")), ElementsAre(ElementsAre(word("text"))));
+}
+
+TEST_F(Printing, AFileIsReplacedOnlyAfterOneQuestionThatNamesIt) {
+    showText("first");
+    const std::string inHome = QDir::home().filePath("report.pdf").toStdString();
+    chooseFile("report.pdf");
+    click("cmdPrint");
+
+    showText("second");
+    for (const std::string& name : {inHome, std::string("report.pdf")}) {
+        chooseFile(name);
+        willAnswer(name == inHome ? QMessageBox::No : QMessageBox::Cancel);
+        click("cmdPrint");
+    }
+    EXPECT_THAT(readPdf(inHome), ElementsAre(ElementsAre(word("first"))));
+    willAnswer(QMessageBox::Yes);
+    click("cmdPrint");
+    EXPECT_THAT(readPdf(inHome), ElementsAre(ElementsAre(word("second"))));
+    EXPECT_THAT(questions, testing::Each(HasSubstr(inHome)));
+}
+
+TEST_F(Printing, AJobThatThePrintSystemRefusesIsToldOf) {
+    PrintServer server;
+    showText("text");
+    inPrintDialog(chooseOffice);
+    const auto print = [this] {
+        click("cmdPrint");
+        return host.takeMessages();
+    };
+    server.run("cupsreject", {"Office"});
+    EXPECT_THAT(print(), ElementsAre(HasSubstr("Office")));
+
+    server.run("cupsaccept", {"Office"});
+    EXPECT_THAT(print(), testing::IsEmpty());
+    EXPECT_THAT(server.run("lpstat", {"-o"}), HasSubstr("Office-1 "));
+
+    server.run("lpadmin", {"-x", "Office"});
+    EXPECT_THAT(print(), ElementsAre(HasSubstr("Office")));
+    server.addOffice();
+    server.stop();
+    EXPECT_THAT(print(), ElementsAre(HasSubstr("Office")));
+    EXPECT_THAT(printToPdf(), SizeIs(1)) << "a file is not blamed for the job before";
+}
+
+TEST_F(Printing, TheDialogOffersNoChoiceOfPages) {
+    const PrintServer server;
+    inPrintDialog([](QDialog* dialog) {
+        chooseOffice(dialog);
+        const auto* buttons = dialog->findChild<QDialogButtonBox*>();
+        for (QAbstractButton* button : buttons->buttons()) {
+            if (buttons->buttonRole(button) == QDialogButtonBox::ResetRole)
+                button->click(); // Unfolds the options.
+        }
+        const auto offers = [dialog](const char* name) {
+            return dialog->findChild<QWidget*>(name)->isVisible();
+        };
+        EXPECT_TRUE(offers("copies"));
+        EXPECT_FALSE(offers("printRange") || offers("pagesRadioButton") || offers("pageSetCombo"));
+    });
+}
+
+TEST_F(Printing, ACharacterOutsideTheCodePageStopsNoPrint) {
+    showText("측점 – 1");
+    EXPECT_THAT(printToPdf(), ElementsAre(ElementsAre(word("측점"), word("–"), word("1"))));
+    EXPECT_EQ(scratch.bytes("data/pelmik.tmp"), cp949("측점 ？ 1"));
+    EXPECT_THAT(host.takeMessages(), testing::IsEmpty());
+
+    scratch.put("lp0", "");
+    chooseFastPrinting("0");
+    click("cmdPrint");
+    EXPECT_THAT(host.takeMessages(), ElementsAre(HasSubstr("？")));
+    expectAtPort(cp949("측점 ？ 1"));
 }
 
 TEST_F(Printing, WhatCannotBePrintedIsTold) {
@@ -151,13 +246,23 @@ TEST_F(Printing, AStalledPortDoesNotBlockTheWindow) {
 
 TEST_F(Printing, ThePanelWaitsForAGoodMarginAndGivesBackWhatItHid) {
     menu("mnuOneOpen");
-    for (const char* margin : {"", "wide", "40000"})
+    for (const char* margin : {"", "wide", "40000", "-40000"})
         chooseFastPrinting(margin);
-    EXPECT_THAT(host.takeMessages(), SizeIs(3));
+    EXPECT_THAT(host.takeMessages(),
+                testing::AllOf(SizeIs(4), testing::Each(HasSubstr("-32768부터 32767까지"))));
     EXPECT_FALSE(control("frmeOne")->isVisible());
     QTest::keyClick(&window(), Qt::Key_Escape);
     EXPECT_TRUE(control("frmeOne")->isVisible());
     EXPECT_FALSE(control("frmePrintMode")->isVisible() || control("frmeFile")->isVisible());
+}
+
+TEST_F(Printing, ThePanelGivesBackNoViewerThatWasClosedMeanwhile) {
+    showText("text");
+    click("cmdPrintMode");
+    menu("mnuBatchEdit");
+    click("cmdClose");
+    click("cmdModeCancel");
+    EXPECT_FALSE(isOnShow("frmeFile"));
 }
 
 } // namespace
