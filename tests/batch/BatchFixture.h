@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/batch/BatchRun.h"
+#include "tests/support/ControlPointSample.h"
 #include "tests/support/RecordingHost.h"
 #include "tests/support/Scratch.h"
 

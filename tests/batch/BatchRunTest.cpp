@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 
 #include "app/settings/Sample.h"
@@ -14,6 +15,23 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::SizeIs;
 using BatchRun = BatchFixture;
+
+/// PROJ's series and ours part by less than a micrometre, but that can turn a sixth decimal.
+MATCHER(IsEqualToAMicrometre, "") {
+    const std::vector<std::string> words = split(std::get<0>(arg), " ");
+    return std::ranges::equal(
+        words, split(std::get<1>(arg), " "), [](const auto& a, const auto& b) {
+            const bool inMicrometres =
+                a.size() == b.size() && b.size() > 7 && b[b.size() - 7] == '.';
+            return a == b || (inMicrometres && std::abs(std::stod(a) - std::stod(b)) < 1.5e-6);
+        });
+}
+
+TEST_F(BatchRun, AFileThatMixesTheKeywordsGivesItsReport) {
+    scratch.put("pelmik.cor", kThreeControlPoints);
+    run(sourceFile("tests/expected/mixed.dat"));
+    EXPECT_THAT(report(), testing::Pointwise(IsEqualToAMicrometre(), expectedLines("mixed.out")));
+}
 
 TEST_F(BatchRun, TheSampleGivesItsReportByteForByte) {
     WriteSample(scratch.path("sample.dat"));

@@ -1,3 +1,5 @@
+#include <regex>
+
 #include "tests/batch/BatchFixture.h"
 
 namespace pelmik {
@@ -11,12 +13,6 @@ using testing::IsEmpty;
 using testing::SizeIs;
 using Correction = BatchFixture;
 
-constexpr const char* kThreePoints =
-    "  * name, WGS84, Bessel, weight\n"
-    "수원 37.1631 127.0315 88.5 37.162051 127.032282 64.1 1\n\n"
-    "대전,36.2357,127.2228,116.8,36.234633,127.223561,92.3,2,remark\n"
-    "Busan 35.1402 129.0459 0 35.135085 129.050722 130.5 0.5";
-
 void expectSuwonsKnownPosition(const PointRec& p) {
     EXPECT_NEAR(p.bPhi, 37 + 16 / 60.0 + 20.51 / 3600, 1e-9);
     EXPECT_NEAR(p.bLam, 127 + 3 / 60.0 + 22.82 / 3600, 1e-9);
@@ -24,15 +20,28 @@ void expectSuwonsKnownPosition(const PointRec& p) {
 }
 
 TEST_F(Correction, GivesItsDetailFileByteForByte) {
-    scratch.put("pelmik.cor", kThreePoints);
+    scratch.put("pelmik.cor", kThreeControlPoints);
     run("1st 0.12 -0.23 0.76\nCORRECTION\nWGS 측점1 36.3 128 100");
     EXPECT_THAT(detail(), testing::ElementsAreArray(expectedLines("three-control-points.det")));
     EXPECT_THAT(report(), Contains("기존점에 의한 2차 보정 - 보정함"));
 }
 
+TEST_F(Correction, WritesItsAnglesInTheChosenForm) {
+    scratch.put("pelmik.cor", kThreeControlPoints);
+    // The points are loaded with the parameter section, or later without one.
+    for (const std::string before : {"", "WGS a 37 127 0\n"}) {
+        run(before +
+            "OUTPUT ddd mm ss.ss\n1st 0.12 -0.23 0.76\nCORRECTION\nWGS 측점1 36.3 128 100");
+        std::vector<std::string> expected = expectedLines("three-control-points.det");
+        for (std::string& line : expected)
+            line = std::regex_replace(line, std::regex(R"((\d)-(\d\d)-)"), "$1 $2 ");
+        EXPECT_THAT(detail(), testing::ElementsAreArray(expected));
+    }
+}
+
 TEST_F(Correction, AtAControlPointIsItsResidual) {
     // The neighbour is 3 m away and disagrees by a second.
-    scratch.put("pelmik.cor", std::string(kThreePoints) +
+    scratch.put("pelmik.cor", std::string(kThreeControlPoints) +
                                   "\nnear 37.16311 127.0315 88 37.162161 127.032382 60 1");
     const PointTable pts =
         run("CORRECTION\nWGS same 37.1631 127.0315 88.5\n"
@@ -42,7 +51,7 @@ TEST_F(Correction, AtAControlPointIsItsResidual) {
 }
 
 TEST_F(Correction, IsTakenOffOnTheWayToWgs) {
-    scratch.put("pelmik.cor", kThreePoints);
+    scratch.put("pelmik.cor", kThreeControlPoints);
     const PointRec p = run("CORRECTION\nUGS a 37.162051 127.032282 64.1").front();
     EXPECT_NEAR(p.wPhi, 37 + 16 / 60.0 + 31.0 / 3600, 5e-8);
     EXPECT_NEAR(p.wLam, 127 + 3 / 60.0 + 15.0 / 3600, 5e-8);
@@ -50,7 +59,7 @@ TEST_F(Correction, IsTakenOffOnTheWayToWgs) {
 }
 
 TEST_F(Correction, NeverUsesResidualsOfOtherParameters) {
-    scratch.put("pelmik.cor", kThreePoints);
+    scratch.put("pelmik.cor", kThreeControlPoints);
     const std::string point = "\nWGS a 37.1631 127.0315 88.5\n";
     const struct {
         std::string data;
@@ -89,10 +98,22 @@ TEST_F(Correction, WithoutUsablePointsIsZeroAndSaysSo) {
 }
 
 TEST_F(Correction, PointsOutOutliers) {
-    scratch.put("pelmik.cor",
-                repeated("good 37 127 0 37 127 0 1\n", 11) + "bad 37 127 0 37.01 127.01 0 1");
-    run("CORRECTION\nWGS a 37 127 0");
-    EXPECT_THAT(linesWith("위도,", detail()), ElementsAre(" bad 위도,  bad 경도,  "));
+    // One point among n that agree lies √n deviations from the mean.
+    const struct {
+        int good;
+        const char *others, *list;
+    } cases[] = {
+        {8, "bad 37 127 0 37.01 127.01 0 1", nullptr},
+        {9, "north 37 127 0 37.01 127 0 1\neast 37 127 0 37 127.0001 0 1",
+         " north 위도,  east 경도,  "},
+        {11, "bad 37 127 0 37.01 127.01 0 1", " bad 위도,  bad 경도,  "},
+    };
+    for (const auto& [good, others, list] : cases) {
+        scratch.put("pelmik.cor", repeated("good 37 127 0 37 127 0 1\n", good) + others);
+        run("CORRECTION\nWGS a 37 127 0");
+        EXPECT_EQ(linesWith("도,  ", detail()),
+                  list ? std::vector<std::string>{list} : std::vector<std::string>{});
+    }
     EXPECT_THAT(
         detail(),
         Contains(

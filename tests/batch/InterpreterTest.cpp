@@ -45,6 +45,7 @@ TEST_F(Keywords, ChooseTheGrid) {
         {"UTM PARA\n6378137 298.257223563\n0 1\n0 5e5\n.9996\nUTM 123\nUTM a 3771926.5015173 694710.4686822",
          &P::bLam, 125.11},
         {"INPUT deg\nWGS84 a 34.07 125.11 0", &P::wutmY, 694710.4686822},
+        {"UTM PARA\n6377397 299\n0 -99\n0 5e5\n.9996\nWGS a 35 -100 0", &P::wutmY, 408746.7471661},
         // The belt of the point before stays in force.
         {"add 0\nUGS west 37 125 0\nTM a 500000 200000 0", &P::bLam, 125},
         // Writing the last table, where this point lies west of 126° E, moves no meridian.

@@ -60,6 +60,30 @@ TEST_F(SettingsFile, ADamagedOneNeverCostsTheUsersDataFile) {
     }
 }
 
+TEST_F(SettingsFile, ADamagedOneKeepsWhatWasReadOfTheFirstCorrection) {
+    scratch.put("pelmik.cfg", "ed\n1 2 3\n4 5 6\n7\n1\n8 9 x");
+    const CfgRec Cfg = Settings(folder).Cfg;
+    EXPECT_EQ(std::tuple(Cfg.dS, Cfg.dPhi, Cfg.dLam, Cfg.dH), std::tuple(-6.43, 8, 9, 0));
+    EXPECT_EQ(scratch.lines("pelmik.cfg")[5], " 8             9             0 ");
+}
+
+TEST_F(SettingsFile, HasEachFieldInItsPlace) {
+    // With the test below, this holds the writer too.
+    scratch.put("pelmik.cfg",
+                "ed\n1 2 3\n4 5 6\n7\n8\n9 10 11\n12 13\n14\n15 16\n17 18\n19\n"
+                "20 21\n22\n23 24\n25 26\n27\n28 29\n");
+    // clang-format off
+    const CfgRec expected{
+        .Editor = "ed", .Ver = std::string(kVersion),
+        .dX = 1, .dY = 2, .dZ = 3, .Om = 4, .Ph = 5, .Ka = 6, .dS = 7, .Method = 8,
+        .dPhi = 9, .dLam = 10, .dH = 11,
+        .A = 12, .InvF = 13, .Zone = 14, .Phi0 = 15, .Lam0 = 16, .X0 = 17, .Y0 = 18, .S0 = 19,
+        .UA = 20, .UInvF = 21, .UZone = 22, .UPhi0 = 23, .ULam0 = 24, .UX0 = 25, .UY0 = 26, .US0 = 27,
+        .AddFlag = 28, .CorrFlag = 29};
+    // clang-format on
+    EXPECT_EQ(Settings(folder).Cfg, expected);
+}
+
 TEST_F(SettingsFile, GivesBackWhatWasWritten) {
     Settings settings(folder);
     settings.Cfg = {"/opt/편집기, 2/ed ",

@@ -1,6 +1,7 @@
 #include "tests/support/Pdf.h"
 
 #include <gtest/gtest.h>
+#include <QImage>
 #include <QProcess>
 #include <QXmlStreamReader>
 
@@ -26,6 +27,26 @@ std::vector<PdfPage> readPdf(const std::string& path) {
         }
     }
     return pages;
+}
+
+QRectF inkOnPdf(const std::string& path, const QRectF& area) {
+    constexpr int kDots = 20; // To the millimetre.
+    const auto dots = [](double mm) { return QString::number(qRound(mm * kDots)); };
+    QProcess pdftoppm;
+    pdftoppm.start("pdftoppm", {"-gray", "-singlefile", "-r", dots(25.4), "-x", dots(area.x()),
+                                "-y", dots(area.y()), "-W", dots(area.width()), "-H",
+                                dots(area.height()), QString::fromStdString(path)});
+    EXPECT_TRUE(pdftoppm.waitForFinished() && pdftoppm.exitCode() == 0) << path;
+
+    const QImage image = QImage::fromData(pdftoppm.readAll());
+    QRectF ink;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qGray(image.pixel(x, y)) < 128)
+                ink |= QRectF(area.topLeft() + QPointF(x, y) / kDots, QSizeF(1, 1) / kDots);
+        }
+    }
+    return ink;
 }
 
 std::unique_ptr<QPrinter> pdfPrinter(const std::string& path) {

@@ -19,6 +19,10 @@ using PdfPage = std::vector<PdfWord>;
 /// The words of each page, as pdftotext finds them.
 std::vector<PdfPage> readPdf(const std::string& path);
 
+/// The bounds of the ink within `area` of the first page, as pdftoppm draws it. Both are in
+/// millimetres from the top left corner of the sheet.
+QRectF inkOnPdf(const std::string& path, const QRectF& area);
+
 std::unique_ptr<QPrinter> pdfPrinter(const std::string& path);
 
 } // namespace pelmik

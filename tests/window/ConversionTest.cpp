@@ -1,5 +1,6 @@
 #include <filesystem>
 
+#include "tests/support/ControlPointSample.h"
 #include "tests/window/WindowFixture.h"
 
 namespace pelmik {
@@ -22,6 +23,38 @@ protected:
 
     /// A control point at the point above, known to lie at 37° 29' 50", 127° 00' 07", 25 m.
     void putControlPoint() { scratch.put("pelmik.cor", "c 37.3 127 50 37.295 127.0007 25 1"); }
+
+    /// Parameters of the user's own, no two alike.
+    void typeOwnParameters() {
+        for (const char* option : {"optUser", "optUUser", "OptCorr"})
+            click(option);
+        // clang-format off
+        set({{"txtdX", "131.5"}, {"txtdY", "-489.25"}, {"txtdZ", "-678.75"},
+             {"txtOmega", "1.5"}, {"txtPhi", "-2.25"}, {"txtKappa", "0.75"}, {"txtdS", "-4.5"},
+             {"txtdPhi", "0.11"}, {"txtdLam", "-0.22"}, {"txtdH", "0.33"},
+             {"txta", "6377500"}, {"txtf", "299.5"}, {"txtPhi0", "36"}, {"txtLam0", "127.5"},
+             {"txtX0", "600000"}, {"txtY0", "250000"}, {"txtS0", "0.9999"},
+             {"txtUa", "6378388"}, {"txtUf", "297"}, {"txtUPhi0", "1"}, {"txtULam0", "128"},
+             {"txtUX0", "1000"}, {"txtUY0", "400000"}, {"txtUS0", "0.9998"}});
+        // clang-format on
+    }
+
+    void expectNumbers(std::initializer_list<std::pair<const char*, double>> boxes, double within) {
+        for (const auto& [box, expected] : boxes)
+            EXPECT_NEAR(number(box), expected, within) << box;
+    }
+
+    void empty(std::initializer_list<const char*> boxes) {
+        for (const char* box : boxes)
+            control<QLineEdit>(box)->clear();
+    }
+
+    std::string textsOf(std::initializer_list<const char*> boxes) {
+        std::string texts;
+        for (const char* box : boxes)
+            texts += text(box) + " ";
+        return texts;
+    }
 
     std::vector<std::string> allBoxes() {
         std::vector<std::string> texts;
@@ -52,6 +85,60 @@ TEST_F(Panel, TakesAPointFromWgsToUtmAndBack) {
     EXPECT_NEAR(number("txtWdegPhi"), 37.5, 1e-8);
     EXPECT_NEAR(number("txtWdegLam"), 127, 1e-8);
     EXPECT_NEAR(number("txtWdmsTH"), 50, 1e-3);
+}
+
+TEST_F(Panel, PutsEveryParameterToItsOwnUse) {
+    // Shift and projections by PROJ; geoid heights and the correction from their formulas.
+    scratch.put("pelmik.cor", kThreeControlPoints);
+    typeOwnParameters();
+    set({{"txtWdmsPhi", "36.2430"}, {"txtWdmsLam", "127.4215"}, {"txtWdmsTH", "81.5"}});
+    const auto expectUserPoint = [this] {
+        expectNumbers({{"txtBdegPhi", 36.4053686578},
+                       {"txtBdegLam", 127.7063111594},
+                       {"txtBdmsPhi", 36.2419327168},
+                       {"txtBdmsLam", 127.4222720174}},
+                      1e-9);
+        expectNumbers({{"txtBdegH", 56.58674}, {"txtBdmsH", 56.58674}}, 1e-5);
+    };
+    const auto expectTmPoint = [this] {
+        expectNumbers({{"txtX", 644991.65832},
+                       {"txtY", 268243.12756},
+                       {"txtH", 56.58674},
+                       {"txtGeoid", -54.50535},
+                       {"txtTH", 2.08139}},
+                      1e-4);
+    };
+    click("cmdW2B");
+    expectUserPoint();
+    expectNumbers({{"txtBGeoid", -54.50734},
+                   {"txtBTH", -120.86563},
+                   {"txtwGeoid", 26.54844},
+                   {"txtwH", 54.95156}},
+                  1e-5);
+    click("cmdGP2TM");
+    expectTmPoint();
+    expectNumbers({{"txtBGeoid", -54.50535}, {"txtBTH", 2.08139}}, 2e-5);
+    click("cmdTM2UTM");
+    expectNumbers({{"txtUX", 3920269.06521}, {"txtUY", 373660.17845}, {"txtUH", 56.58674}}, 1e-4);
+
+    empty({"txtX", "txtY", "txtH", "txtGeoid", "txtTH"});
+    click("cmdUTM2TM");
+    expectTmPoint();
+    empty({"txtBdegPhi", "txtBdmsLam", "txtBdmsH", "txtBGeoid", "txtBTH", "txtGeoid", "txtTH"});
+    click("cmdTM2GP");
+    expectUserPoint();
+    expectTmPoint();
+    expectNumbers({{"txtBGeoid", -54.50535}, {"txtBTH", 2.08139}}, 2e-5);
+    click("cmdB2W");
+    expectNumbers({{"txtWdegPhi", 36.4083332603}, {"txtWdegLam", 127.7041666390}}, 1e-9);
+    expectNumbers({{"txtWdegTH", 81.50241}, {"txtwGeoid", -96.39661}, {"txtwH", 177.89902}}, 1e-4);
+
+    set({{"txtWdmsPhi", "36.2430"}, {"txtWdmsLam", "127.4215"}, {"txtWdmsTH", "81.5"}});
+    click("optMolod");
+    click("OptNoCorr");
+    click("cmdW2B");
+    expectNumbers({{"txtBdegPhi", 36.4052125621}, {"txtBdegLam", 127.7055243941}}, 1e-9);
+    expectNumbers({{"txtBTH", -92.19750}}, 1e-5);
 }
 
 TEST_F(Panel, ProjectsWithAndWithoutTheAddedSeconds) {
@@ -89,6 +176,23 @@ TEST_F(Panel, ChoosesTheBeltByTheLongitude) {
     click("optEast");
     click("cmdUTM2TM");
     EXPECT_TRUE(isChosen("optWest"));
+}
+
+TEST_F(Panel, KeepsTheChosenUtmMeridianOnlyAt126East) {
+    click("optUser");
+    click("optNotAdd");
+    const struct {
+        const char *Y, *before, *after;
+    } cases[] = {{"200000", "optUTM3", "optUTM3"},
+                 {"200000", "optUTM9", "optUTM9"},
+                 {"200001", "optUTM3", "optUTM9"},
+                 {"199999", "optUTM9", "optUTM3"}};
+    for (const auto& [Y, before, after] : cases) {
+        set({{"txtLam0", "126"}, {"txtX", "400000"}, {"txtY", Y}});
+        click(before);
+        click("cmdTM2UTM");
+        EXPECT_TRUE(isChosen(after)) << Y << " " << before;
+    }
 }
 
 TEST_F(Panel, ShowsTheNewPointsHeightsFromTheFirstClick) {
@@ -187,6 +291,14 @@ TEST_F(Panel, RefusesAnEllipsoidOfZero) {
                     testing::AllOf(SizeIs(6), testing::Each(HasSubstr("편평도"))));
         EXPECT_EQ(allBoxes(), before);
     }
+    for (const char* box : {"txtUa", "txtUf"}) {
+        set({{"txtf", "299"}, {"txtUa", "6377397"}, {"txtUf", "299"}, {box, "0"}});
+        const std::vector<std::string> before = allBoxes();
+        click("cmdTM2UTM");
+        click("cmdUTM2TM");
+        EXPECT_THAT(host.takeMessages(), ElementsAre(HasSubstr("편평도"), HasSubstr("편평도")));
+        EXPECT_EQ(allBoxes(), before);
+    }
 }
 
 TEST_F(Panel, ReadsBoxesLenientlyAndStoresWhatReadsBack) {
@@ -221,13 +333,18 @@ TEST_F(Panel, ShowsNoNanWhateverIsTyped) {
 
 TEST_F(Panel, PresetsFillAndLockTheirBoxes) {
     auto* sets = control<QComboBox>("cmb7Para");
+    const auto seven = [this] {
+        return textsOf({"txtdX", "txtdY", "txtdZ", "txtOmega", "txtPhi", "txtKappa", "txtdS"});
+    };
     click("optMolod");
+    sets->setCurrentIndex(2);
+    EXPECT_EQ(seven(), "146.44 -507.89 -681.46 0 0 0 0 ");
     sets->setCurrentIndex(3);
-    EXPECT_EQ(text("txtdY") + " " + text("txtKappa"), "-503.702 0");
+    EXPECT_EQ(seven(), "144.778 -503.702 -684.67 0 0 0 0 ");
     EXPECT_TRUE(isChosen("optMolod") && !control("txtdS")->isEnabled());
     sets->setCurrentIndex(1);
     sets->setCurrentIndex(0);
-    EXPECT_EQ(text("txtKappa"), "-1.63");
+    EXPECT_EQ(seven(), "115.8 -474.99 -674.11 1.16 -2.31 -1.63 -6.43 ");
     EXPECT_TRUE(isChosen("optBursa") && control("txtdS")->isEnabled());
 
     set({{"txta", "6378137"}, {"txtUa", "6378137"}});
@@ -237,6 +354,18 @@ TEST_F(Panel, PresetsFillAndLockTheirBoxes) {
               "550000 1.00000 6377397.155");
     EXPECT_EQ(text("txtULam0") + " " + text("txtUS0") + " " + text("txtUa"), "123 0.9996 6378137");
     EXPECT_FALSE(control("txtX0")->isEnabled() || control("txtULam0")->isEnabled());
+}
+
+TEST_F(Panel, ClosingItStoresEveryBox) {
+    typeOwnParameters();
+    click("optNotAdd");
+    click("cmdOneClose");
+    std::string stored;
+    for (const std::string& line : scratch.lines("pelmik.cfg"))
+        stored += QString::fromStdString(line).simplified().toStdString() + "|";
+    EXPECT_THAT(stored, HasSubstr("|131.5 -489.25 -678.75|1.5 -2.25 .75|-4.5|2|.11 -.22 .33|"
+                                  "6377500 299.5|6|36 127.5|600000 250000|.9999|"
+                                  "6378388 297|3|1 128|1000 400000|.9998|2 1|"));
 }
 
 TEST_F(Panel, KeepsItsSettingsOverARestart) {

@@ -100,6 +100,29 @@ TEST_F(Printing, ALongLineKeepsItsDistance) {
         EXPECT_LE(printed.place.right(), 210) << printed.text;
 }
 
+TEST_F(Printing, EachEffectAndStyleReachesThePaper) {
+    showText("|          |"); // It starts at 30 mm from the left, on the line at 30 mm.
+    const auto inkWith = [this](const char* style, const char* effect, const QRectF& area) {
+        menu("mnuPrintMode");
+        control<QComboBox>("cmbFontStyle")->setCurrentText(style);
+        for (const char* box : {"chk1", "chk2"})
+            control<QCheckBox>(box)->setChecked(std::string_view(box) == effect);
+        click("cmdModeSave");
+        printToPdf();
+        return inkOnPdf(scratch.path("print.pdf"), area);
+    };
+    const QRectF blanks(35, 25, 10, 10);
+    EXPECT_TRUE(inkWith("보통", "", blanks).isEmpty());
+    EXPECT_NEAR(inkWith("보통", "chk1", blanks).center().y(), 29, 0.5) << "struck through";
+    EXPECT_NEAR(inkWith("보통", "chk2", blanks).center().y(), 30.5, 0.5) << "underlined";
+
+    const QRectF bar(28, 25, 6, 10);
+    const double plain = inkWith("보통", "", bar).width();
+    const double bold = inkWith("굵게", "", bar).width();
+    EXPECT_GT(bold, plain);
+    EXPECT_GT(inkWith("기울임꼴", "", bar).width(), bold + 0.3);
+}
+
 TEST_F(Printing, PrintsWhatTheViewerShows) {
     menu("mnuBatchGo");
     click("cmdShow");

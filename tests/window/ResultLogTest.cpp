@@ -22,6 +22,9 @@ TEST_F(Log, RecordsWhatTheBoxesShow) {
          {"txtY", "7"},
          {"txtH", "8"},
          {"txtf", "299.15 "}});
+    int derived = 10;
+    for (const char* box : {"txtwGeoid", "txtwH", "txtBGeoid", "txtBTH", "txtGeoid", "txtTH"})
+        control<QLineEdit>(box)->setText(QString::number(++derived));
     willAnswer(QMessageBox::Ok);
     menu("mnuPrintDetail");
     // clang-format off
@@ -39,9 +42,9 @@ TEST_F(Log, RecordsWhatTheBoxesShow) {
         "",
         "WGS 위도 =   -0-30- 0.0000   사용자 위도 =   37-30- 4.5000   사용자 X =    454572.76938",
         "    경도 =  127- 0- 0.0000          경도 =    0- 0- 0.0000          Y =         7.00000",
-        " 타원체고 =    50.0000          타원체고  =     0.0000          타원체고  =     0.00000",
-        "지오이드고=     0.0000         지오이드고 =     0.0000         지오이드고 =     0.00000",
-        "  정표고  =     0.0000              표 고 =    -1.5000              표 고 =     8.0000"));
+        " 타원체고 =    50.0000          타원체고  =    14.0000          타원체고  =    16.00000",
+        "지오이드고=    11.0000         지오이드고 =    13.0000         지오이드고 =    15.00000",
+        "  정표고  =    12.0000              표 고 =    -1.5000              표 고 =     8.0000"));
     // clang-format on
 }
 
