@@ -53,7 +53,6 @@ ParameterPanel::ParameterPanel(const Ui::frmeOne& ui, Workspace& workspace)
     onChosen(ui.OptCorr, [this] { workspace_.settings.Cfg.CorrFlag = 1; });
     onChosen(ui.OptNoCorr, [this] { workspace_.settings.Cfg.CorrFlag = 0; });
     // Typed text would be completed to an entry, and that set would replace the user's own.
-    ui.cmb7Para->setCompleter(nullptr);
     ui.cmb7Para->lineEdit()->setReadOnly(true);
     QObject::connect(ui.cmb7Para, &QComboBox::currentIndexChanged,
                      [this](int entry) { cmb7Para_Click(entry); });

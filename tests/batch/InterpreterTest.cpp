@@ -39,6 +39,8 @@ TEST_F(Keywords, ChooseTheGrid) {
         {"add 0\nzone 4\nTM a 416011.8114437 277187.6452408 0", &P::bLam, 131.87},
         {"add 0\nTMpara\n6378137 298.257223563\n0 153\n1e7 5e5\n.9996\nTM a 6251925.3603524 334416.3939897",
          &P::bPhi, -33.86},
+        {"add 0\nINPUT deg\nTM PARA\n6378137 298.257223563\n0 153\n1e7 5e5\n.9996\nUGS a -33.86 151.21",
+         &P::tmY, 334416.3939897},
         {"UGS a 36.06 126 0", &P::utmY, 229953.1276643},
         {"UTM PARA\n6378137 298.257223563\n0 -99\n0 5e5\n.9996\nUGS a 35 -100 0", &P::utmY,
          408746.7471661},
@@ -153,6 +155,10 @@ TEST_F(Distances, AcrossABeltBorderAreTakenOnTheFirstPointsGrid) {
     ASSERT_THAT(lines, SizeIs(2));
     for (const std::string& line : lines)
         EXPECT_NEAR(std::stod(line.substr(line.rfind('=') + 1)), 89.010, 0.002);
+
+    // Jeju has the central belt's meridian, and 50 km more in X.
+    run("TM a 100000 200000\nzone 5\nTM b 150300 200400\nDIST a b");
+    EXPECT_THAT(report().back(), EndsWith("Distance =    500.0000"));
 }
 
 } // namespace

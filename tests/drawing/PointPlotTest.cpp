@@ -49,6 +49,24 @@ TEST(AutomaticWindow, FitsOneAxisAndCentresTheOther) {
               (PlotWin{deg(133200), deg(457220), deg(50), deg(10)}));
 }
 
+TEST(AutomaticWindow, TakesItsIntervalFromTheSpread) {
+    using Rows = std::vector<std::pair<double, double>>;
+    for (const auto& [metres, interval] : Rows{{29, 5},
+                                               {60, 20},
+                                               {300, 50},
+                                               {600, 200},
+                                               {3000, 500},
+                                               {6000, 2000},
+                                               {30000, 5000},
+                                               {60000, 20000},
+                                               {60001, 50000}})
+        EXPECT_EQ(automaticWindow(survey({{0, 0}, {metres, 0}}), kPlotXY).Inter, interval);
+    for (const auto& [seconds, interval] :
+         Rows{{4, 1}, {9, 2}, {19, 5}, {59, 10}, {179, 30}, {599, 120}, {1799, 300}, {1801, 3600}})
+        EXPECT_NEAR(automaticWindow(survey({{0, 0}, {seconds, 0}}), kPlotUGS).Inter * 3600,
+                    interval, 1e-3);
+}
+
 TEST(AutomaticWindow, HoldsEveryPointOfAnySurvey) {
     std::mt19937 random;
     std::uniform_real_distribution<double> unit;
@@ -99,6 +117,7 @@ protected:
 };
 
 TEST_F(Plot, HasNorthUpALabelledGridAndAFooter) {
+    cfg.TextSize = 7;
     draw(kPlotXY, {1000, 2000, 100, 100}, kOnPrinter);
     EXPECT_THAT(texts(), ElementsAre("   1000", "   1100", "   2000", "   2100", "점",
                                      "Pelmik Ver 3.5 Beta(2004.6.7)    by Pelmik project",
@@ -110,6 +129,7 @@ TEST_F(Plot, HasNorthUpALabelledGridAndAFooter) {
     EXPECT_NEAR(surface.texts[1].corner.x, 15 - 1.3 * 1.25, 0.01);
     EXPECT_NEAR(surface.texts[2].corner.y, 40 + 1.3 * 138.25, 0.01);
     EXPECT_EQ(surface.texts[2].degrees, 90);
+    EXPECT_DOUBLE_EQ(surface.texts[4].font.size, 1.3 * 7);
     EXPECT_DOUBLE_EQ(surface.texts[6].font.size, 13);
     EXPECT_EQ(surface.pageControl, "end end ");
 }

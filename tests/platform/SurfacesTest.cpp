@@ -91,6 +91,9 @@ TEST_F(ScreenSurface, TurnsTextAndArcsCounterclockwise) {
     plotter.pcircle(100, 100, 50, -90, 0, 1);
     EXPECT_TRUE(QRect(99, 99, 53, 53).contains(ink()));
     EXPECT_GE(ink().width(), 50);
+
+    plotter.pcircle(100, 100, 50, 0, 0, 1);
+    EXPECT_NEAR(ink().width(), 101, 1);
 }
 
 TEST_F(ScreenSurface, MixesColoursInAllSixteenWays) {

@@ -61,10 +61,10 @@ TEST_F(SettingsFile, ADamagedOneNeverCostsTheUsersDataFile) {
 }
 
 TEST_F(SettingsFile, ADamagedOneKeepsWhatWasReadOfTheFirstCorrection) {
-    scratch.put("pelmik.cfg", "ed\n1 2 3\n4 5 6\n7\n1\n8 9 x");
+    scratch.put("pelmik.cfg", "ed\n1 2 3\n4 5 6\n7\n1\n8 9 10\nx");
     const CfgRec Cfg = Settings(folder).Cfg;
-    EXPECT_EQ(std::tuple(Cfg.dS, Cfg.dPhi, Cfg.dLam, Cfg.dH), std::tuple(-6.43, 8, 9, 0));
-    EXPECT_EQ(scratch.lines("pelmik.cfg")[5], " 8             9             0 ");
+    EXPECT_EQ(std::tuple(Cfg.dS, Cfg.dPhi, Cfg.dLam, Cfg.dH), std::tuple(-6.43, 8, 9, 10));
+    EXPECT_EQ(scratch.lines("pelmik.cfg")[5], " 8             9             10 ");
 }
 
 TEST_F(SettingsFile, HasEachFieldInItsPlace) {
@@ -119,6 +119,7 @@ TEST_F(SettingsFile, GivesBackWhatWasWritten) {
                     1};
     for (const char* name : {"A.dat", "a.dat", "가, 나.dat", "4.dat", "5.dat", "A.dat"})
         settings.FileList.AddRecentFile(scratch.path(name));
+    EXPECT_EQ(settings.FileList.paths().size(), 5u);
     settings.WriteCfg();
 
     const Settings restarted(folder);
@@ -173,6 +174,10 @@ TEST_F(SettingsFile, AFirstStartThatCannotWriteSaysSoOnceAndRuns) {
     const Settings settings(AppFolder{scratch.put("no folder", "")});
     EXPECT_THAT(host.takeMessages(), ElementsAre(HasSubstr("data/test.dat")));
     EXPECT_EQ(settings.Cfg.US0, 0.9996);
+
+    scratch.block("pelmik.cfg");
+    Settings{folder};
+    EXPECT_THAT(host.takeMessages(), ElementsAre(HasSubstr("pelmik.cfg")));
 }
 
 TEST_F(SettingsFile, AFirstStartInAnUnwritableFolderGivesTheTrueReason) {

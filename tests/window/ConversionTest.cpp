@@ -144,8 +144,10 @@ TEST_F(Panel, PutsEveryParameterToItsOwnUse) {
 TEST_F(Panel, ProjectsWithAndWithoutTheAddedSeconds) {
     // The grid values were computed with PROJ.
     click("optBdeg");
-    set({{"txtBdegPhi", "35.18"}, {"txtBdegLam", "129.08"}});
+    set({{"txtBdegPhi", "35.18"}, {"txtBdegLam", "129.08"}, {"txtBdegH", "7.5"}});
     click("cmdGP2TM");
+    EXPECT_EQ(textsOf({"txtBdmsPhi", "txtBdmsLam", "txtBdmsH"}), "35.1048 129.0448 7.5 ");
+    EXPECT_FALSE(control("txtBdmsPhi")->isEnabled());
     EXPECT_EQ(text("txtX"), "    187100.54778");
     EXPECT_EQ(text("txtY"), "    207022.91833");
 
@@ -215,7 +217,9 @@ TEST_F(Panel, ShowsTheNewPointsHeightsFromTheFirstClick) {
 }
 
 TEST_F(Panel, AppendsChangedParametersToTheReportAndOtherwiseLeavesIt) {
+    click("cmdW2B");
     menu("mnuBatchGo");
+    EXPECT_FALSE(isOnShow("frmeOne"));
     const std::string batchReport = scratch.bytes("data/test.out");
     const std::size_t lines = scratch.lines("data/test.out").size();
     menu("mnuOneOpen");
@@ -226,7 +230,12 @@ TEST_F(Panel, AppendsChangedParametersToTheReportAndOtherwiseLeavesIt) {
     set({{"txtUf", "300"}});
     click("cmdB2W");
     click("optMolod");
+    click("optNotAdd");
     click("cmdB2W");
+    const std::vector<std::string> report = scratch.lines("data/test.out");
+    EXPECT_THAT(std::vector(report.end() - 8, report.end()),
+                ElementsAre(" 경도에가산 =   0.000초", "", HasSubstr(" ddd.mmssss "), "", "",
+                            HasSubstr(" ddd-mm-ss.ss "), "", ""));
     EXPECT_THAT(scratch.lines("data/test.out"), SizeIs(lines + 3 * 23));
     EXPECT_EQ(scratch.lines("pelmik.cfg")[4], " 1 ");
 }

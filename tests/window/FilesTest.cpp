@@ -125,7 +125,7 @@ TEST_F(FileCommands, SaveWritesOnlyTheDataFileOverTheDataFile) {
 TEST_F(FileCommands, AnUneditedCopyDoesNotUndoAnotherEditorsWork) {
     menu("mnuBatchEdit");
     scratch.put("data/test.dat", kEdited);
-    willAnswer(QMessageBox::No);
+    willReply([](QDialog* question) { QTest::keyClick(question, Qt::Key_Return); });
     fileMenu(kSave);
     EXPECT_EQ(stored(), kEdited);
 }
@@ -181,6 +181,13 @@ TEST_F(FileCommands, SaveAsCopiesTheStoredFile) {
 
 TEST_F(FileCommands, TheViewersSaveAsAsksBeforeReplacingAnotherFile) {
     editDataFile();
+    willReply([this](QDialog* dialog) {
+        EXPECT_EQ(static_cast<QFileDialog*>(dialog)->selectedFiles().value(0).toStdString(),
+                  current());
+        dialog->reject();
+    });
+    click("cmdSaveAs");
+
     willChoose(scratch.put("notes.txt", "mine"));
     willAnswer(QMessageBox::Cancel);
     click("cmdSaveAs");
@@ -190,6 +197,7 @@ TEST_F(FileCommands, TheViewersSaveAsAsksBeforeReplacingAnotherFile) {
     willAnswer(QMessageBox::Yes);
     click("cmdSaveAs");
     EXPECT_EQ(scratch.bytes("notes.txt"), kEdited);
+    EXPECT_THAT(control<QGroupBox>("frmeFile")->title().toStdString(), EndsWith("notes.txt"));
     EXPECT_EQ(current(), scratch.path("data/test.dat"));
 
     willChoose(scratch.path("job.Dat"));

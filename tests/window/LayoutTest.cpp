@@ -58,6 +58,10 @@ TEST_F(Layout, EnteringABoxSelectsItsTextAndTabRunsDownTheColumn) {
     }
     EXPECT_EQ(text("txtWdmsPhi") + " " + text("txtWdmsLam") + " " + text("txtWdmsTH"), "37 127 50");
     EXPECT_EQ(QApplication::focusWidget(), control("cmdW2B"));
+
+    QTest::mouseClick(control("txtdX"), Qt::LeftButton);
+    type("7");
+    EXPECT_EQ(text("txtdX"), "7");
 }
 
 TEST_F(Layout, ADoubleClickSelectsTheWholeNumber) {
@@ -121,6 +125,14 @@ TEST_F(Layout, NeitherAnotherWindowNorTheWheelCostsATypedNumber) {
     QWheelEvent notch({5, 5}, {}, {}, {0, -120}, Qt::NoButton, {}, Qt::NoScrollPhase, false);
     QApplication::sendEvent(control("cmb7Para"), &notch);
     EXPECT_EQ(text("txtdX"), "37.3015");
+}
+
+TEST_F(Layout, AMessageReachesTheUserInABox) {
+    DesktopHost desktop;
+    const HostScope scope(desktop);
+    willAnswer(QMessageBox::Ok);
+    menu("mnuAbout");
+    EXPECT_THAT(questions, testing::ElementsAre(testing::HasSubstr("Pelmik project")));
 }
 
 TEST_F(Layout, ASmallWindowScrollsToThePanelAndThePictureFollows) {

@@ -46,6 +46,8 @@ TEST_F(PlotView, StoresAnAutomaticWindowUnderTheKindPlotted) {
     click("optWGS");
     click("cmdPlot");
     EXPECT_EQ(windowBoxes(), "  37.2000 126.3000   0.3000   0.0500");
+    EXPECT_EQ(control<QLabel>("lblX")->text() + control<QLabel>("lblY")->text(),
+              "위도(ddd.mmss)경도(ddd.mmss)");
     const PlotCfgRec applied = PlotCfg();
 
     click("optUGS");
@@ -78,8 +80,10 @@ TEST_F(PlotView, KeepsAManualWindowToTheLastBit) {
 TEST_F(PlotView, ApplyTakesTheBoxesAsShownAndExitKeepsWhatIsStored) {
     scratch.put("plot.cfg", "3 1 8  0 0 0 0  0 0 0 0  1000 2000 10 2.5");
     start();
+    showPlot();
+    set({{"txtSpan", "20"}});
     exitAndRestart();
-    EXPECT_EQ(PlotCfg().WinXY.Inter, 2.5);
+    EXPECT_EQ(PlotCfg().WinXY, (PlotWin{1000, 2000, 20, 2.5}));
     showPlot();
     EXPECT_EQ(number("txtInter"), 2);
     click("cmdPlot");

@@ -92,10 +92,15 @@ TEST_F(Printing, ALongLineKeepsItsDistance) {
     scratch.put("data/test.dat", "TM a 500000 200000\n   b 500300 200400\nDIST a b");
     menu("mnuBatchGo");
     click("cmdPrintMode");
+    EXPECT_FALSE(isOnShow("frmeFile"));
     control<QComboBox>("cmbSize")->setCurrentText("12");
     click("cmdModeCancel");
     const PdfPage lastPage = printToPdf().back();
-    EXPECT_THAT(lastPage, Contains(word("500.0000")));
+    // Eight digits, each half as wide as the 12 points are high.
+    EXPECT_THAT(lastPage, Contains(testing::AllOf(
+                              word("500.0000"), testing::Truly([](const PdfWord& printed) {
+                                  return std::abs(printed.place.width() - 8 * 6 * 25.4 / 72) < 0.1;
+                              }))));
     for (const PdfWord& printed : lastPage)
         EXPECT_LE(printed.place.right(), 210) << printed.text;
 }
@@ -121,6 +126,11 @@ TEST_F(Printing, EachEffectAndStyleReachesThePaper) {
     const double bold = inkWith("굵게", "", bar).width();
     EXPECT_GT(bold, plain);
     EXPECT_GT(inkWith("기울임꼴", "", bar).width(), bold + 0.3);
+
+    const QRectF line(28, 25, 40, 10);
+    const double inFixedPitch = inkWith("보통", "", line).width();
+    control<QComboBox>("cmbFont")->setCurrentText("굴림"); // Its blanks are narrower.
+    EXPECT_LT(inkWith("보통", "", line).width(), inFixedPitch - 3);
 }
 
 TEST_F(Printing, PrintsWhatTheViewerShows) {
@@ -132,6 +142,20 @@ TEST_F(Printing, PrintsWhatTheViewerShows) {
     showText("저장된 ");
     typeInViewer("고친 ");
     EXPECT_THAT(printToPdf(), ElementsAre(ElementsAre(word("고친"), word("저장된"))));
+}
+
+TEST_F(Printing, TheSheetChosenOnceHoldsTheWholePlot) {
+    menu("mnuBatchGo");
+    click("cmdShow");
+    auto landscape = pdfPrinter(scratch.path("plot.pdf"));
+    landscape->setPageOrientation(QPageLayout::Landscape);
+    printer.use(std::move(landscape));
+    chooseFile(scratch.path("plot.pdf"));
+    click("cmdPrint");
+    const PdfPage page = readPdf(scratch.path("plot.pdf")).at(0);
+    EXPECT_THAT(page, Contains(Field(&PdfWord::text, testing::MatchesRegex("..:..:.."))));
+    for (const PdfWord& printed : page)
+        EXPECT_TRUE(QRectF(0, 0, 297, 210).contains(printed.place)) << printed.text;
 }
 
 TEST_F(Printing, ThePrinterChosenInTheDialogServesUntilAnotherIsChosen) {
@@ -242,6 +266,9 @@ TEST_F(Printing, FastPrintingSendsItsWorkingCopyToThePort) {
     expectAtPort(cp949("가\r\n나\r\n"));
 
     chooseFastPrinting("2.5");
+    menu("mnuPrintMode");
+    EXPECT_EQ(text("txtLmr"), "2");
+    click("cmdModeSave");
     click("cmdPrint");
     EXPECT_EQ(scratch.bytes("code.bat"), "copy temp Lpt1\r\n");
     EXPECT_THAT(scratch.lines("data/temp"), ElementsAre("  가", "  나", "\f"));

@@ -46,6 +46,11 @@ TEST_F(Log, RecordsWhatTheBoxesShow) {
         "지오이드고=    11.0000         지오이드고 =    13.0000         지오이드고 =    15.00000",
         "  정표고  =    12.0000              표 고 =    -1.5000              표 고 =     8.0000"));
     // clang-format on
+
+    click("optNotAdd");
+    willAnswer(QMessageBox::Ok);
+    menu("mnuPrintDetail");
+    EXPECT_THAT(scratch.lines("Pelmik.out").at(16 + 7), testing::EndsWith(" 127.000000000"));
 }
 
 TEST_F(Log, GrowsUntilItIsClearedWithConsent) {
