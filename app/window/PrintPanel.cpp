@@ -39,7 +39,6 @@ void PrintPanel::mnuPrintMode_Click() {
     const QSize room = panel.window()->size() - panel.size();
     panel.move(std::max(room.width() / 2, 0), std::max(room.height() / 2 - kAboveCentre, 0));
     setText(ui_.txtLmr, std::to_string(leftMargin));
-    panel.raise();
     panel.show();
     ui_.cmdModeSave->setFocus();
 }

@@ -125,9 +125,11 @@ TEST_F(FileCommands, SaveWritesOnlyTheDataFileOverTheDataFile) {
 TEST_F(FileCommands, AnUneditedCopyDoesNotUndoAnotherEditorsWork) {
     menu("mnuBatchEdit");
     scratch.put("data/test.dat", kEdited);
+    menu("mnuOneOpen");
     willReply([](QDialog* question) { QTest::keyClick(question, Qt::Key_Return); });
     fileMenu(kSave);
     EXPECT_EQ(stored(), kEdited);
+    EXPECT_TRUE(isOnShow("Richtxt") && !isOnShow("frmeOne"));
 }
 
 TEST_F(FileCommands, NoSaveUndoesANewerFileUnasked) {
