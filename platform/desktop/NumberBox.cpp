@@ -1,5 +1,7 @@
 #include "platform/desktop/NumberBox.h"
 
+#include <algorithm>
+
 #include <QFocusEvent>
 
 #include "geodesy/Declare/Host.h"
@@ -36,6 +38,13 @@ bool NumberBox::event(QEvent* event) {
     case QEvent::MouseMove:
         // The click would place the cursor and so undo the selection.
         if (justSelected_ && hasSelectedText())
+            return true;
+        break;
+    case QEvent::InputMethod:
+        // ibus repeats the syllable that was being typed elsewhere, wherever the keyboard has gone.
+        if (justSelected_ && hasSelectedText() &&
+            std::ranges::any_of(static_cast<QInputMethodEvent*>(event)->commitString(),
+                                [](QChar c) { return c.script() == QChar::Script_Hangul; }))
             return true;
         break;
     case QEvent::MouseButtonRelease:

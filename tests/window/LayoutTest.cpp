@@ -111,6 +111,10 @@ TEST_F(Layout, TheKeyboardGoesToWhatIsOnShow) {
     type("6");
     EXPECT_EQ(viewerText(), "62END");
     click("cmdClose");
+    QInputMethodEvent lateSyllable;
+    lateSyllable.setCommitString("글");
+    QApplication::sendEvent(window().focusWidget(), &lateSyllable);
+    EXPECT_EQ(text("txtWdmsPhi"), "5");
     type("7");
     EXPECT_EQ(text("txtWdmsPhi"), "7");
 }
