@@ -19,18 +19,12 @@ bool PanelStage::event(QEvent* event) {
 }
 
 bool PanelStage::eventFilter(QObject* watched, QEvent* event) {
-    const bool isPanel = watched->parent() == this;
-    if ((event->type() == QEvent::ShowToParent && isPanel) ||
-        (event->type() == QEvent::HideToParent && (isPanel || !keyboardIsInSight())))
+    const bool isHiding = event->type() == QEvent::HideToParent;
+    if (watched->parent() == this && (isHiding || event->type() == QEvent::ShowToParent)) {
+        disableCoveredPanels();
         giveKeyboardToFront();
-    return false;
-}
-
-/// Tab passes over the controls of a covered panel.
-bool PanelStage::focusNextPrevChild(bool next) {
-    while (QWidget::focusNextPrevChild(next)) {
-        if (keyboardIsInSight())
-            return true;
+    } else if (isHiding && !keyboardIsInSight()) {
+        giveKeyboardToFront();
     }
     return false;
 }
@@ -49,6 +43,13 @@ bool PanelStage::keyboardIsInSight() {
     // The window's own, which it remembers while a dialog has the keyboard.
     const QWidget* focus = window()->focusWidget();
     return focus && focus->isVisibleTo(this) && frontPanel()->isAncestorOf(focus);
+}
+
+/// Qt then keeps from them what it keeps from a hidden one: Tab, access keys and clicks.
+void PanelStage::disableCoveredPanels() {
+    const QWidget* front = frontPanel();
+    for (QWidget* panel : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        panel->setEnabled(panel == front || panel->isHidden());
 }
 
 void PanelStage::giveKeyboardToFront() {

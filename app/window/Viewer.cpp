@@ -60,6 +60,10 @@ void Viewer::putAway() {
 }
 
 bool Viewer::saveAs(const std::string& file) {
+    if (isLocked() && holds(file)) {
+        showMessage(concat("파일 ", file, " 은 읽기 전용이므로 저장하지 않았습니다."));
+        return false;
+    }
     if (hasEdits()) // Should the save fail, they must be within reach.
         showText();
     if (holds(file) && hasChangedOnDisk()) {
@@ -126,9 +130,8 @@ void Viewer::hold(const std::string& file, const std::string& text) {
     storedText_ = withLineFeeds(QString::fromStdString(text));
     ui_.Richtxt->setPlainText(storedText_);
 
-    const bool isLocked = file.empty() || holds(workspace_.folder.helpFile());
-    ui_.Richtxt->setReadOnly(isLocked);
-    ui_.cmdSave->setEnabled(!isLocked);
+    ui_.Richtxt->setReadOnly(file.empty() || holds(workspace_.folder.helpFile()));
+    ui_.cmdSave->setEnabled(!isLocked());
 }
 
 bool Viewer::hasChangedOnDisk() const {
@@ -139,8 +142,7 @@ bool Viewer::hasChangedOnDisk() const {
 /// Not toPlainText(), which would turn a no-break space into a blank unasked.
 QString Viewer::typedText() const {
     QString text = ui_.Richtxt->document()->toRawText();
-    // The syllable being typed is not in the document yet. Told to commit it, ibus delivers it
-    // twice, so it is read from where it is shown.
+    // The syllable being typed is not in the document yet, so it is read from where it is shown.
     const QTextCursor cursor = ui_.Richtxt->textCursor();
     text.insert(cursor.position(), cursor.block().layout()->preeditAreaText());
     return withLineFeeds(text);

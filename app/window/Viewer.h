@@ -36,7 +36,7 @@ public:
     void reload() { load(fileName_); }
 
     /// Asks first if saving would undo what was written to the viewer's file since it was loaded;
-    /// false unless the user agrees.
+    /// false unless the user agrees. A locked text is refused its own file, with a message.
     [[nodiscard]] bool saveAs(const std::string& file);
     [[nodiscard]] bool save() { return saveAs(fileName_); }
 
@@ -53,7 +53,8 @@ private:
     void showText();
     void load(const std::string& file);
     void hold(const std::string& file, const std::string& text);
-    bool hasEdits() const { return typedText() != storedText_; }
+    bool isLocked() const { return ui_.Richtxt->isReadOnly(); }
+    bool hasEdits() const { return !isLocked() && typedText() != storedText_; }
     bool hasChangedOnDisk() const;
     QString typedText() const;
 

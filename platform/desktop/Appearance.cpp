@@ -6,6 +6,8 @@
 #include <QProxyStyle>
 #include <QTranslator>
 
+#include "platform/desktop/InputMethodGuard.h"
+
 namespace pelmik {
 namespace {
 
@@ -57,6 +59,7 @@ void dressApplication() {
     auto* korean = new QTranslator(qApp);
     if (korean->load("qtbase_ko", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(korean);
+    qApp->installEventFilter(new InputMethodGuard(qApp));
 }
 
 QFont koreanFont(std::string_view face) {

@@ -6,7 +6,8 @@
 
 namespace pelmik {
 
-/// Gives the QApplication its title, look, font, and Korean standard buttons and dialogs.
+/// Gives the QApplication its title, look, font, Korean standard buttons and dialogs, and its
+/// InputMethodGuard.
 void dressApplication();
 
 /// One of the eight Korean system faces (굴림, 굴림체, 궁서, ...), or its stand-in where it is not

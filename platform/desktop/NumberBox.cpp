@@ -1,7 +1,5 @@
 #include "platform/desktop/NumberBox.h"
 
-#include <algorithm>
-
 #include <QFocusEvent>
 
 #include "geodesy/Declare/Host.h"
@@ -38,13 +36,6 @@ bool NumberBox::event(QEvent* event) {
     case QEvent::MouseMove:
         // The click would place the cursor and so undo the selection.
         if (justSelected_ && hasSelectedText())
-            return true;
-        break;
-    case QEvent::InputMethod:
-        // ibus repeats the syllable that was being typed elsewhere, wherever the keyboard has gone.
-        if (justSelected_ && hasSelectedText() &&
-            std::ranges::any_of(static_cast<QInputMethodEvent*>(event)->commitString(),
-                                [](QChar c) { return c.script() == QChar::Script_Hangul; }))
             return true;
         break;
     case QEvent::MouseButtonRelease:

@@ -264,8 +264,7 @@ TEST_F(FileCommands, HiddenEditsComeIntoSightToBeAskedAboutOrSaved) {
 TEST_F(FileCommands, TheSyllableBeingComposedIsSavedWithoutBeingCommitted) {
     editDataFile();
     typeInViewer("한");
-    QInputMethodEvent composing("글", {});
-    QApplication::sendEvent(control("Richtxt"), &composing);
+    compose("글");
     willAnswer(QMessageBox::Yes);
     EXPECT_TRUE(window().close());
     EXPECT_EQ(stored(), cp949("* edit\r\n한글") + kData);
@@ -327,6 +326,21 @@ TEST_F(FileCommands, TheHelpIsReadOnlyAndFitsTheCodePage) {
     menu("mnuBatchEdit");
     QTest::keyClicks(control("Richtxt"), "x");
     EXPECT_THAT(viewerText(), StartsWith("xUGS"));
+}
+
+TEST_F(FileCommands, TheHelpHasNoEditsAndIsSavedOnlyUnderAnotherName) {
+    const std::string help = scratch.put("PelmikHelp.txt", "도움말");
+    menu("mnuHelpFile");
+    typeInViewer("x"); // Past the lock, as no key can.
+    willChoose(help);
+    click("cmdSaveAs");
+    EXPECT_THAT(host.takeMessages(), ElementsAre(HasSubstr("읽기 전용")));
+    menu("mnuHelpFile"); // Asks nothing.
+    EXPECT_EQ(scratch.bytes("PelmikHelp.txt"), "도움말");
+
+    willChoose(scratch.path("notes.txt"));
+    click("cmdSaveAs");
+    EXPECT_EQ(scratch.bytes("notes.txt"), cp949("도움말"));
 }
 
 TEST_F(FileCommands, TheEditorIsRememberedEvenIfMissing) {

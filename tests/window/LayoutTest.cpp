@@ -1,4 +1,5 @@
 #include <QScrollBar>
+#include <QSignalSpy>
 
 #include "tests/window/WindowFixture.h"
 
@@ -111,12 +112,44 @@ TEST_F(Layout, TheKeyboardGoesToWhatIsOnShow) {
     type("6");
     EXPECT_EQ(viewerText(), "62END");
     click("cmdClose");
-    QInputMethodEvent lateSyllable;
-    lateSyllable.setCommitString("글");
-    QApplication::sendEvent(window().focusWidget(), &lateSyllable);
-    EXPECT_EQ(text("txtWdmsPhi"), "5");
     type("7");
     EXPECT_EQ(text("txtWdmsPhi"), "7");
+}
+
+TEST_F(Layout, ACoveredPanelTakesNoAccessKey) {
+    for (const char* item : {"mnuBatchEdit", "mnuPrintMode", "mnuBatchEdit"})
+        menu(item);
+    QSignalSpy pressed(control<QPushButton>("cmdModeSave"), &QPushButton::pressed);
+    press(Qt::Key_O, Qt::AltModifier);
+    press(Qt::Key_Escape);
+    EXPECT_EQ(pressed.count(), 0);
+    ASSERT_TRUE(isOnShow("frmePrintMode"));
+
+    click("cmdClose");
+    press(Qt::Key_O, Qt::AltModifier);
+    EXPECT_EQ(pressed.count(), 1);
+}
+
+TEST_F(Layout, ABoxThatSticksOutBesideTheViewerTakesNoClick) {
+    scratch.put("data/test.dat", "END");
+    menu("mnuOneOpen");
+    menu("mnuBatchEdit");
+    const QPoint edge(control("txtUX")->width() - 1, 5);
+    ASSERT_EQ(window().childAt(control("txtUX")->mapTo(&window(), edge)), control("txtUX"));
+    clickAt("txtUX", edge);
+    type("1");
+    EXPECT_EQ(viewerText() + " " + text("txtUX"), "1END 0");
+
+    click("cmdClose");
+    clickAt("txtUX", edge);
+    type("2");
+    EXPECT_EQ(text("txtUX"), "2");
+    EXPECT_FALSE(control("txtTH")->isEnabled()) << "a box for results stays one";
+}
+
+TEST_F(Layout, MenuSeparatorsHaveNoCaptionToDraw) {
+    for (const QAction* item : window().findChildren<QAction*>())
+        EXPECT_TRUE(!item->isSeparator() || item->text().isEmpty());
 }
 
 TEST_F(Layout, NeitherAnotherWindowNorTheWheelCostsATypedNumber) {

@@ -54,10 +54,25 @@ void WindowFixture::press(Qt::Key key, Qt::KeyboardModifiers modifiers) {
     QTest::keyClick(activeWindow(), key, modifiers);
 }
 
+void WindowFixture::clickAt(const char* name, QPoint place) {
+    QTest::mouseClick(activeWindow(), Qt::LeftButton, {}, control(name)->mapTo(&*window_, place));
+}
+
 void WindowFixture::doubleClick(const char* box) {
     const QPoint onSecondCharacter(12, control(box)->height() / 2);
     QTest::mouseDClick(activeWindow(), Qt::LeftButton, {},
                        control(box)->mapTo(&*window_, onSecondCharacter));
+}
+
+void WindowFixture::commit(const char* syllable) const {
+    sendInput("", "");
+    sendInput("", syllable);
+}
+
+void WindowFixture::sendInput(const char* composing, const char* committed) const {
+    QInputMethodEvent input(composing, {});
+    input.setCommitString(committed);
+    QApplication::sendEvent(window_->focusWidget(), &input);
 }
 
 std::string WindowFixture::viewerText() const {

@@ -43,7 +43,13 @@ protected:
     // These go through the window, as a real keyboard and mouse do, and reach whatever it chooses.
     void type(std::string_view keys);
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
+    void clickAt(const char* name, QPoint place);
     void doubleClick(const char* box);
+
+    /// The input method's events for the control that has the keyboard, in the order of ibus.
+    void compose(const char* syllable) const { sendInput(syllable, ""); }
+    void commit(const char* syllable) const;
+    void sendInput(const char* composing, const char* committed) const;
 
     bool isOnShow(const char* name) const { return control(name)->isVisible(); }
     std::string text(const char* box) const { return textOf(control<QLineEdit>(box)); }
