@@ -54,11 +54,15 @@ void askNothingAboutReplacing(QPrintDialog& dialog) {
     });
 }
 
-bool acceptsInDialog(QPrinter& device) {
-    QPrintDialog dialog(&device, dialogParent());
-    offerNoChoiceOfPages(dialog);
-    askNothingAboutReplacing(dialog);
-    return dialog.exec() == QDialog::Accepted;
+void copySettings(const QPrinter& from, QPrinter& to) {
+    to.setPrinterName(from.printerName());
+    to.setOutputFileName(from.outputFileName());
+    to.setPageLayout(from.pageLayout());
+    to.setColorMode(from.colorMode());
+    to.setDuplex(from.duplex());
+    to.setCopyCount(from.copyCount());
+    to.setCollateCopies(from.collateCopies());
+    to.setPageOrder(from.pageOrder());
 }
 
 /// What to tell the user if the print system refused the job just handed to it; else empty. Qt
@@ -175,14 +179,15 @@ Printer::~Printer() = default;
 void Printer::choose() {
     // The dialog changes its printer as the user goes along, so it gets a copy.
     std::unique_ptr<QPrinter> candidate = defaultPrinter();
-    if (chosen_) {
-        candidate->setPrinterName(chosen_->printerName());
-        candidate->setOutputFileName(chosen_->outputFileName());
-        candidate->setPageLayout(chosen_->pageLayout());
-        candidate->setColorMode(chosen_->colorMode());
-        candidate->setDuplex(chosen_->duplex());
-    }
-    if (acceptsInDialog(*candidate))
+    if (chosen_)
+        copySettings(*chosen_, *candidate);
+    QPrintDialog dialog(candidate.get(), dialogParent());
+    // Making the dialog turns a PDF writer into the default printer. It looks again as it opens.
+    if (chosen_ && chosen_->outputFormat() == QPrinter::PdfFormat)
+        copySettings(*chosen_, *candidate);
+    offerNoChoiceOfPages(dialog);
+    askNothingAboutReplacing(dialog);
+    if (dialog.exec() == QDialog::Accepted)
         use(std::move(candidate));
 }
 

@@ -15,7 +15,7 @@ public:
     Printer();
     ~Printer();
 
-    /// Shows the system's print dialog. Cancelling it changes nothing.
+    /// Shows the system's print dialog, set to what is in force. Cancelling it changes nothing.
     void choose();
 
     /// Prints on `device` from now on.

@@ -1,6 +1,7 @@
 #include <sys/stat.h>
 #include <QDialogButtonBox>
 #include <QPrinterInfo>
+#include <QSpinBox>
 
 #include "tests/support/Pdf.h"
 #include "tests/support/PrintServer.h"
@@ -206,6 +207,39 @@ TEST_F(Printing, AJobThatThePrintSystemRefusesIsToldOf) {
     server.stop();
     EXPECT_THAT(print(), ElementsAre(HasSubstr("Office")));
     EXPECT_THAT(printToPdf(), SizeIs(1)) << "a file is not blamed for the job before";
+}
+
+TEST_F(Printing, AReopenedDialogShowsWhatIsInForce) {
+    const PrintServer server;
+    showText("text");
+    inPrintDialog([](QDialog* dialog) {
+        chooseOffice(dialog);
+        dialog->findChild<QSpinBox*>("copies")->setValue(3);
+        dialog->findChild<QCheckBox*>("collate")->setChecked(false);
+        dialog->findChild<QCheckBox*>("reverse")->setChecked(true);
+    });
+    const auto expectShown = [this](const char* printerName) {
+        inPrintDialog([=](QDialog* dialog) {
+            EXPECT_THAT(dialog->findChild<QComboBox*>("printers")->currentText().toStdString(),
+                        HasSubstr(printerName));
+            EXPECT_EQ(dialog->findChild<QSpinBox*>("copies")->value(), 3);
+            EXPECT_FALSE(dialog->findChild<QCheckBox*>("collate")->isChecked());
+            EXPECT_TRUE(dialog->findChild<QCheckBox*>("reverse")->isChecked());
+        });
+    };
+    expectShown("Office");
+    for (const char* file : {"report.pdf", "no suffix"}) {
+        chooseFile(scratch.path(file));
+        expectShown("PDF");
+        click("cmdPrint");
+        EXPECT_TRUE(scratch.has(file)) << file;
+    }
+    EXPECT_EQ(server.run("lpstat", {"-o"}), "");
+
+    inPrintDialog(chooseOffice);
+    expectShown("Office");
+    click("cmdPrint");
+    EXPECT_THAT(server.run("lpstat", {"-o"}), HasSubstr("Office-1 "));
 }
 
 TEST_F(Printing, TheDialogOffersNoChoiceOfPages) {
