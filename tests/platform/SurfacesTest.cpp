@@ -109,6 +109,47 @@ TEST_F(ScreenSurface, MixesColoursInAllSixteenWays) {
     }
 }
 
+TEST_F(ScreenSurface, DrawsATextInItsOwnFontWhateverCameBefore) {
+    const auto pictureOf = [](std::initializer_list<Font> fonts) {
+        PictureBox fresh;
+        fresh.resize(200, 50);
+        for (const Font& font : fonts) {
+            fresh.surface().erase();
+            fresh.surface().font = font;
+            fresh.surface().text({0, 0}, "측점 No-1");
+        }
+        return fresh.grab().toImage();
+    };
+    const Font plain;
+    const Font others[] = {{.name = "바탕"},        {.size = 20},
+                           {.bold = true},          {.italic = true},
+                           {.strikethrough = true}, {.underline = true}};
+    for (const Font& other : others) {
+        SCOPED_TRACE(&other - others);
+        EXPECT_NE(pictureOf({other}), pictureOf({plain}));
+        EXPECT_EQ(pictureOf({plain, other}), pictureOf({other}));
+        EXPECT_EQ(pictureOf({other, plain}), pictureOf({plain}));
+    }
+}
+
+TEST(PrinterSurface, DrawsATextInItsOwnFontWhateverCameBefore) {
+    const Scratch scratch;
+    Printer printer;
+    printer.use(pdfPrinter(scratch.path("a.pdf")));
+    printer.print([](Surface& paper) {
+        paper.text({1000, 1000}, "첫째");
+        paper.font.size = 20;
+        paper.text({1000, 2000}, "둘째");
+        paper.rotatedText({1000, 3000}, "셋째", 0, {.size = 7});
+        paper.text({1000, 4000}, "넷째");
+    });
+    const PdfPage page = readPdf(scratch.path("a.pdf")).at(0);
+    std::vector<double> points; // A syllable is as wide as its font is high.
+    for (const PdfWord& word : page)
+        points.push_back(word.place.width() / 2 * 72 / 25.4);
+    EXPECT_THAT(points, testing::Pointwise(testing::DoubleNear(0.2), {10.0, 20.0, 7.0, 20.0}));
+}
+
 TEST(PrinterSurface, DeliversEveryPageAndNoEmptyDocument) {
     const Scratch scratch;
     Printer printer;
