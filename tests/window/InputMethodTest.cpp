@@ -5,11 +5,6 @@ namespace {
 
 class InputMethod : public WindowFixture {
 protected:
-    void edit(const std::string& text) {
-        scratch.put("data/test.dat", text);
-        menu("mnuBatchEdit");
-    }
-
     void typeSyllable(const char* syllable) {
         compose(syllable);
         commit(syllable);
@@ -31,7 +26,7 @@ protected:
 };
 
 TEST_F(InputMethod, AnUnfinishedSyllableDoesNotFollowTheCursor) {
-    edit(" 37.4512");
+    showText(" 37.4512");
     typeSyllable("한");
     interruptSyllable("글", [this] { clickAt("Richtxt", {400, 10}); });
     EXPECT_EQ(viewerText(), "한글 37.4512");
@@ -42,7 +37,7 @@ TEST_F(InputMethod, AnUnfinishedSyllableDoesNotFollowTheCursor) {
 TEST_F(InputMethod, AnUnfinishedSyllableDoesNotFollowTheKeyboard) {
     menu("mnuOneOpen");
     set({{"txtWdmsPhi", "37.3"}, {"txtX", "500000"}});
-    edit("");
+    showText("");
     interruptSyllable("글", [this] { click("cmdClose"); });
     EXPECT_EQ(text("txtWdmsPhi"), "37.3");
     interruptSyllable("글", [this] { clickAt("txtX", {5, 5}); });
@@ -50,7 +45,7 @@ TEST_F(InputMethod, AnUnfinishedSyllableDoesNotFollowTheKeyboard) {
 }
 
 TEST_F(InputMethod, WhatTheUserRepeatsStays) {
-    edit("");
+    showText("");
     for (const char* composed : {"글", "글", "ㅋ", "ㅋ", "ㅋ", "1"})
         typeSyllable(composed);
     for (const char* neverComposed : {"1", "1", "가", "가", "가"})
@@ -74,7 +69,7 @@ TEST_F(InputMethod, AReadOnlyTextTakesNothing) {
     typeSyllable("글");
     EXPECT_EQ(control<QComboBox>("cmb7Para")->currentText(), "사용자입력");
 
-    edit("");
+    showText("");
     EXPECT_TRUE(inputMethodIsOn());
 }
 

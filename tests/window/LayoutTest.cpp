@@ -88,8 +88,7 @@ TEST_F(Layout, TypingInTheListOfParameterSetsChoosesNone) {
 }
 
 TEST_F(Layout, TheKeyboardGoesToWhatIsOnShow) {
-    scratch.put("data/test.dat", "END");
-    menu("mnuBatchEdit");
+    showText("END");
     click("cmdPrintMode");
     type("1");
     press(Qt::Key_Escape);
@@ -131,9 +130,8 @@ TEST_F(Layout, ACoveredPanelTakesNoAccessKey) {
 }
 
 TEST_F(Layout, ABoxThatSticksOutBesideTheViewerTakesNoClick) {
-    scratch.put("data/test.dat", "END");
     menu("mnuOneOpen");
-    menu("mnuBatchEdit");
+    showText("END");
     const QPoint edge(control("txtUX")->width() - 1, 5);
     ASSERT_EQ(window().childAt(control("txtUX")->mapTo(&window(), edge)), control("txtUX"));
     clickAt("txtUX", edge);

@@ -18,11 +18,6 @@ using testing::SizeIs;
 
 class Printing : public WindowFixture {
 protected:
-    void showText(const std::string& text) {
-        scratch.put("data/test.dat", text);
-        menu("mnuBatchEdit");
-    }
-
     std::vector<PdfPage> printToPdf() {
         QFile::remove(QString::fromStdString(scratch.path("print.pdf")));
         printer.use(pdfPrinter(scratch.path("print.pdf")));

@@ -41,6 +41,11 @@ void WindowFixture::set(std::initializer_list<std::pair<const char*, const char*
     }
 }
 
+void WindowFixture::showText(const std::string& text) {
+    scratch.put("data/test.dat", text);
+    menu("mnuBatchEdit");
+}
+
 void WindowFixture::typeInViewer(const std::string& text) const {
     control<QPlainTextEdit>("Richtxt")->insertPlainText(QString::fromStdString(text));
 }

@@ -38,6 +38,7 @@ protected:
     void menu(const char* item) const { control<QAction>(item)->trigger(); }
     void fileMenu(int index) const { control<QMenu>("mnuFile")->actions().at(index)->trigger(); }
     void set(std::initializer_list<std::pair<const char*, const char*>> boxes) const;
+    void showText(const std::string& text); ///< In the viewer, as the data file.
     void typeInViewer(const std::string& text) const;
 
     // These go through the window, as a real keyboard and mouse do, and reach whatever it chooses.
