@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QInputMethodEvent>
+#include <QLineEdit>
 #include <QWidget>
 
 namespace pelmik {
@@ -29,6 +30,13 @@ bool InputMethodGuard::eventFilter(QObject* target, QEvent* event) {
         target->event(event);
         static_cast<QInputMethodQueryEvent*>(event)->setValue(Qt::ImEnabled, false);
         return true;
+    }
+
+    // A list of suggestions breaks the syllable being composed as it pops up, and keeps the keys
+    // from the input method while it is open. Qt's dialogs give one to every box for a file name.
+    if (event->type() == QEvent::FocusIn) {
+        if (auto* box = qobject_cast<QLineEdit*>(target))
+            box->setCompleter(nullptr);
     }
     return false;
 }

@@ -8,7 +8,7 @@ class QInputMethodEvent;
 namespace pelmik {
 
 /// An event filter for the whole application, which lets the input method change only what the
-/// user typed: a syllable arrives once, and a read-only text takes none.
+/// user typed: a syllable arrives whole and once, and a read-only text takes none.
 class InputMethodGuard : public QObject {
 public:
     using QObject::QObject;

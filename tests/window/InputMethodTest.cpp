@@ -1,3 +1,5 @@
+#include <QListView>
+
 #include "tests/window/WindowFixture.h"
 
 namespace pelmik {
@@ -71,6 +73,26 @@ TEST_F(InputMethod, AReadOnlyTextTakesNothing) {
 
     showText("");
     EXPECT_TRUE(inputMethodIsOn());
+}
+
+TEST_F(InputMethod, NoListPopsUpWhileAFileIsNamed) {
+    scratch.put("data/현장1.dat", "");
+    willReply([](QDialog* dialog) {
+        auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+        auto* files = dialog->findChild<QListView*>("listView");
+        dialog->activateWindow();
+        // The folder is read in the background, and nothing could be suggested before that.
+        ASSERT_TRUE(QTest::qWaitFor(
+            [=] { return name->hasFocus() && files->model()->rowCount(files->rootIndex()) == 2; }));
+        name->clear();
+        for (const QChar key : QString("현장2.dat")) {
+            QTest::sendKeyEvent(QTest::Click, name, Qt::Key_unknown, QString(key), {});
+            EXPECT_FALSE(QApplication::activePopupWidget()) << name->text().toStdString();
+        }
+        dialog->accept();
+    });
+    fileMenu(0);
+    EXPECT_TRUE(scratch.has("data/현장2.dat"));
 }
 
 } // namespace
