@@ -11,6 +11,8 @@ int main(int argc, char* argv[]) {
     qputenv("HOME", home.path().toLocal8Bit());
     qputenv("XDG_CONFIG_HOME", home.path().toLocal8Bit());
     qputenv("XDG_RUNTIME_DIR", home.path().toLocal8Bit());
+    // Nor may the printers be: there is no print server until a test starts a PrintServer.
+    qputenv("CUPS_SERVER", home.filePath("no-print-server").toLocal8Bit());
     qputenv("QT_QPA_PLATFORM", "offscreen");
 
     testing::InitGoogleMock(&argc, argv);
